@@ -1,0 +1,70 @@
+// "Draw": the red axes, the black triangle and its images under five isometries.
+#include <bit>
+#include <cstdint>
+
+#include "application/control_panel.h"
+#include "plotting/graph2d_2005.h"
+
+namespace application {
+
+using plotting::Draw2D;
+using plotting::TMatrix3;
+using plotting::TPoint3;
+using rtl::Extended;
+using rtl::ToDouble;
+
+void TControl_Panel::Construction(TObject*) {
+  TMatrix3 Matrix;
+  TPoint3 Shift;
+  Shift.x = -5.5;
+  Shift.y = -2.5;
+  Shift.w = 0; // never read
+  // pi/3 rounded to a 40-bit significand.
+  const double Angle = std::bit_cast<double>(std::uint64_t(0x3FF0C152382D8000));
+
+  Draw2D->VertexA = {8, 2, 1};
+  Draw2D->VertexB = {6, 1, 1};
+  Draw2D->VertexC = {3, 4, 1};
+  Draw2D->XMin = -9;
+  Draw2D->XMax = 9;
+  Draw2D->YMax = 9.5;
+  Draw2D->YMin =
+      ToDouble(Extended(Draw2D->YMax) - (Extended(Draw2D->XMax) - Extended(Draw2D->XMin)) *
+                                            Extended(Draw2D->Image1->Height()) /
+                                            Extended(Draw2D->Image1->Width()));
+  Draw2D->SetWindow(Draw2D->XMin, Draw2D->XMax, Draw2D->YMin, Draw2D->YMax);
+
+  auto setColor = [](plotting::Byte r, plotting::Byte g, plotting::Byte b) {
+    Draw2D->ColorR = r;
+    Draw2D->ColorG = g;
+    Draw2D->ColorB = b;
+  };
+  setColor(255, 0, 0);
+  Draw2D->AxisX(Draw2D->XMin, Draw2D->XMax, 0, Draw2D->ColorR, Draw2D->ColorG, Draw2D->ColorB);
+  Draw2D->AxisY(Draw2D->YMin, Draw2D->YMax, 0, Draw2D->ColorR, Draw2D->ColorG, Draw2D->ColorB);
+
+  setColor(0, 0, 0);
+  Draw2D->Image1->Canvas()->Pen->Width = 2;
+  Draw2D->Triangle(Draw2D->VertexA, Draw2D->VertexB, Draw2D->VertexC, Draw2D->ColorR,
+                   Draw2D->ColorG, Draw2D->ColorB);
+
+  auto drawImage = [&](plotting::Byte r, plotting::Byte g, plotting::Byte b) {
+    Draw2D->TransformTriangle(Draw2D->VertexA, Draw2D->VertexB, Draw2D->VertexC, Matrix,
+                              Draw2D->MovedA, Draw2D->MovedB, Draw2D->MovedC);
+    setColor(r, g, b);
+    Draw2D->Triangle(Draw2D->MovedA, Draw2D->MovedB, Draw2D->MovedC, Draw2D->ColorR,
+                     Draw2D->ColorG, Draw2D->ColorB);
+  };
+  Draw2D->TranslationMatrix(Shift, Matrix);
+  drawImage(160, 0, 0);
+  Draw2D->ReflectionXMatrix(Matrix);
+  drawImage(0, 160, 0);
+  Draw2D->ReflectionYMatrix(Matrix);
+  drawImage(0, 0, 160);
+  Draw2D->PointReflectionMatrix(Matrix);
+  drawImage(0, 160, 160);
+  Draw2D->RotationMatrix(Angle, Matrix);
+  drawImage(160, 0, 160);
+}
+
+} // namespace application

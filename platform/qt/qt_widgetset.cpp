@@ -1,0 +1,55 @@
+#include "platform/qt/qt_widgetset.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/qt/qt_peers.h"
+
+namespace qtws {
+
+namespace {
+bool Set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+} // namespace
+
+bool DisplayAvailable() {
+  return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM");
+}
+
+void ReportNoDisplay() {
+  std::fprintf(stderr, "quavenor: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                       "quavenor-render FILE.png draws the picture without one\n");
+}
+
+struct QtWidgetSet::Impl {
+  Impl(int& argc, char** argv) : app(argc, argv) {}
+  QApplication app;
+};
+
+QtWidgetSet::QtWidgetSet(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
+  // The model decides what closing a window means: only the main window ends the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtWidgetSet::~QtWidgetSet() = default;
+
+std::unique_ptr<vcl::IControlPeer> QtWidgetSet::CreatePeer(vcl::TControl& control) {
+  return MakePeer(control);
+}
+
+void QtWidgetSet::ShowErrorBox(const std::string& title, const std::string& message) {
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
+                  QString::fromStdString(message), QMessageBox::Ok);
+  box.exec();
+}
+
+void QtWidgetSet::RunLoop() { impl_->app.exec(); }
+
+void QtWidgetSet::QuitLoop() { impl_->app.quit(); }
+
+} // namespace qtws

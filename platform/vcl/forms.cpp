@@ -1,0 +1,57 @@
+#include "platform/vcl/forms.h"
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+void InitApplication(IWidgetSet* widgetSet) {
+  DoneApplication();
+  Application = new TApplication(widgetSet);
+}
+
+void DoneApplication() {
+  delete Application;
+  Application = nullptr;
+}
+
+void TForm::Close() {
+  if (Application && Application->MainForm() == this)
+    Application->Terminate();
+  else
+    SetVisible(false);
+}
+
+TApplication::TApplication(IWidgetSet* widgetSet) : TComponent(nullptr), widgetSet_(widgetSet) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::FinishForm(TForm& form, bool visible) {
+  if (visible) form.SetVisible(true);
+  if (!mainForm_) mainForm_ = &form;
+}
+
+void TApplication::Run() {
+  if (!widgetSet_ || terminated_) return;
+  if (mainForm_) mainForm_->SetVisible(true);
+  widgetSet_->RunLoop();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  if (widgetSet_) widgetSet_->QuitLoop();
+}
+
+void TApplication::Dispatch(TObject* sender, const TNotifyEvent& handler) {
+  try {
+    handler(sender);
+  } catch (const rtl::Exception& e) {
+    HandleException(e);
+  }
+}
+
+void TApplication::HandleException(const rtl::Exception& e) {
+  errorLog_.push_back(e.Message);
+  if (widgetSet_) widgetSet_->ShowErrorBox(Title, e.Message);
+}
+
+} // namespace vcl

@@ -1,0 +1,197 @@
+#include "platform/vcl/graphics.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/rtl/sysutils.h"
+#include "platform/text/glyph_face.h"
+#include "platform/vcl/raster.h"
+
+namespace vcl {
+
+TColor ColorToRGB(TColor color) {
+  switch (color) {
+  case clWindowText:
+    return clBlack;
+  case clWindow:
+    return clWhite;
+  case clBtnFace:
+    return RGB(240, 240, 240);
+  default:
+    if (color & 0x80000000u)
+      throw rtl::Exception("Unknown system colour " + std::to_string(color & 0xFFu));
+    return color & 0xFFFFFFu;
+  }
+}
+
+// ---- TBitmap ----
+
+namespace {
+// Larger bitmaps are refused with a clear error instead of exhausting memory.
+constexpr std::int64_t kMaxBitmapBytes = std::int64_t(1) << 30;
+} // namespace
+
+TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(int width) { Resize(width, height_); }
+void TBitmap::SetHeight(int height) { Resize(width_, height); }
+void TBitmap::SetSize(int width, int height) { Resize(width, height); }
+
+void TBitmap::SetPixelFormat(TPixelFormat format) {
+  if (format != TPixelFormat::pfDevice && format != TPixelFormat::pf24bit)
+    throw rtl::Exception("Only 24-bit bitmaps are supported");
+  pixelFormat_ = format;
+}
+
+void TBitmap::Resize(int width, int height) {
+  if (width < 0 || height < 0)
+    throw rtl::Exception("Invalid bitmap size " + std::to_string(width) + " x " +
+                         std::to_string(height));
+  if (width == width_ && height == height_) return;
+  const int stride = (width * 3 + 3) & ~3;
+  if (std::int64_t(stride) * height > kMaxBitmapBytes)
+    throw rtl::Exception("Bitmap too large: " + std::to_string(width) + " x " +
+                         std::to_string(height));
+  std::vector<std::uint8_t> pixels(std::size_t(stride) * height, 0xFF);
+  const int keepRows = std::min(height, height_), keepBytes = std::min(width, width_) * 3;
+  for (int y = 0; y < keepRows; ++y)
+    std::copy_n(ScanLine(y), keepBytes, pixels.data() + std::size_t(y) * stride);
+  pixels_ = std::move(pixels);
+  width_ = width;
+  height_ = height;
+  stride_ = stride;
+  Changed();
+}
+
+TColor TBitmap::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xFFFFFFFFu;
+  const std::uint8_t* p = ScanLine(y) + x * 3;
+  return RGB(p[2], p[1], p[0]);
+}
+
+void TBitmap::FillSpan(int y, int x0, int x1, TColor color) {
+  const std::uint8_t b = color >> 16 & 0xFF, g = color >> 8 & 0xFF, r = color & 0xFF;
+  std::uint8_t* p = pixels_.data() + std::size_t(y) * stride_ + std::size_t(x0) * 3;
+  for (int x = x0; x < x1; ++x, p += 3) {
+    p[0] = b;
+    p[1] = g;
+    p[2] = r;
+  }
+}
+
+// ---- TCanvas ----
+
+namespace {
+
+raster::Surface SurfaceOf(const TBitmap& bitmap) { return {bitmap.Width(), bitmap.Height()}; }
+
+auto Painter(TBitmap& bitmap, TColor color) {
+  return [&bitmap, color](std::int64_t y, std::int64_t x0, std::int64_t x1) {
+    bitmap.FillSpan(int(y), int(x0), int(x1), color);
+  };
+}
+
+int ClampToInt(std::int64_t v) {
+  return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+TCanvas::TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
+TCanvas::~TCanvas() = default;
+
+int TCanvas::CheckedPenWidth() const {
+  if (Pen->Width != 1 && Pen->Width != 2)
+    throw rtl::Exception("Pen width " + std::to_string(Pen->Width) +
+                         " is not supported (only 1 and 2)");
+  return Pen->Width;
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  const int width = CheckedPenWidth();
+  const raster::Point from{penPos_.X, penPos_.Y}, to{x, y};
+  auto paint = Painter(bitmap_, ColorToRGB(Pen->Color));
+  if (width == 1)
+    raster::ThinLine(SurfaceOf(bitmap_), from, to, paint);
+  else
+    raster::WideLine(SurfaceOf(bitmap_), from, to, paint);
+  penPos_ = {x, y};
+  bitmap_.Changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const int width = CheckedPenWidth();
+  std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
+  std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
+  if (left == right || top == bottom) return;
+  const raster::Surface s = SurfaceOf(bitmap_);
+  raster::FillRect(s, left, top, right, bottom, Painter(bitmap_, ColorToRGB(Brush->Color)));
+  auto pen = Painter(bitmap_, ColorToRGB(Pen->Color));
+  const raster::Point corners[4] = {
+      {left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+  for (int k = 0; k < 4; ++k) {
+    const raster::Point a = corners[k], b = corners[(k + 1) % 4];
+    if (width == 1) {
+      // The sides of the one-pixel outline, each including both its ends.
+      raster::FillRect(s, std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1,
+                       std::max(a.Y, b.Y) + 1, pen);
+    } else {
+      raster::WideLine(s, a, b, pen);
+    }
+  }
+  bitmap_.Changed();
+}
+
+text::GlyphFace& TCanvas::Face() {
+  if (!face_ || !faceFont_.SameFace(*Font)) {
+    face_ = text::GlyphFace::Open(Font->Name, Font->Height);
+    faceFont_ = *Font;
+  }
+  return *face_;
+}
+
+namespace {
+bool IsSymbol(const TFont& font) { return font.Charset == TFontCharset::SYMBOL_CHARSET; }
+} // namespace
+
+int TCanvas::TextWidth(const std::string& text) {
+  return Face().TextWidth(text::DecodeText(text, IsSymbol(*Font)));
+}
+
+int TCanvas::TextHeight(const std::string&) { return Face().CellHeight(); }
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  text::GlyphFace& face = Face();
+  const std::u32string codes = text::DecodeText(text, IsSymbol(*Font));
+  const raster::Surface s = SurfaceOf(bitmap_);
+  const std::int64_t width = face.TextWidth(codes);
+  raster::FillRect(s, x, y, std::int64_t(x) + width, std::int64_t(y) + face.CellHeight(),
+                   Painter(bitmap_, ColorToRGB(Brush->Color)));
+  const TColor ink = ColorToRGB(Font->Color);
+  const std::int64_t baseline = std::int64_t(y) + face.Ascent();
+  std::int64_t penX = x;
+  for (char32_t c : codes) {
+    const text::Glyph& g = face.Get(c);
+    const std::int64_t gx = penX + g.Left, gy = baseline - g.Top;
+    for (int row = 0; row < g.Rows; ++row) {
+      const std::int64_t py = gy + row;
+      if (py < 0 || py >= s.Height) continue;
+      const std::uint8_t* bits = g.Bits.data() + std::size_t(row) * g.Width;
+      for (int col = 0; col < g.Width; ++col) {
+        const std::int64_t px = gx + col;
+        if (bits[col] && px >= 0 && px < s.Width) bitmap_.FillSpan(int(py), int(px), int(px) + 1, ink);
+      }
+    }
+    penX += g.Advance;
+  }
+  penPos_ = {ClampToInt(std::int64_t(x) + width), y};
+  bitmap_.Changed();
+}
+
+TColor TCanvas::Pixel(int x, int y) const { return bitmap_.Pixel(x, y); }
+
+} // namespace vcl

@@ -1,0 +1,41 @@
+// quavenor-render: the program's start-up and "Draw" presses with no display; the picture as PNG.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "application/control_panel.h"
+#include "application/startup.h"
+#include "plotting/graph2d_2005.h"
+#include "tools/png_file.h"
+#include "tools/render_options.h"
+
+int main(int argc, char** argv) {
+  tools::RenderOptions options;
+  try {
+    options = tools::ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const rtl::Exception& e) {
+    std::fprintf(stderr, "quavenor-render: %s\n", e.Message.c_str());
+    return 2;
+  }
+  if (options.Help) {
+    std::fputs(tools::RenderUsage(), stdout);
+    return 0;
+  }
+  application::StartUp(nullptr);
+  for (int i = 0; i < options.Presses; ++i) application::Control_Panel->Button1->Click();
+  int status = 0;
+  for (const std::string& message : vcl::Application->ErrorLog()) {
+    std::fprintf(stderr, "quavenor-render: %s\n", message.c_str());
+    status = 1;
+  }
+  if (status == 0) {
+    try {
+      tools::WritePng(*plotting::Draw2D->Image1->Picture()->Bitmap(), options.File);
+    } catch (const rtl::Exception& e) {
+      std::fprintf(stderr, "quavenor-render: %s\n", e.Message.c_str());
+      status = 2;
+    }
+  }
+  application::ShutDown();
+  return status;
+}
