@@ -1,1 +1,183 @@
+// The bitmap and its canvas: sizes, settings that persist, LineTo, Rectangle and TextOut.
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "platform/rtl/sysutils.h"
+#include "platform/text/glyph_face.h"
+#include "platform/vcl/graphics.h"
+
+namespace {
+
+using vcl::TBitmap;
+using vcl::TColor;
+
+class CanvasTest : public ::testing::Test {
+protected:
+  CanvasTest() { bitmap.SetSize(40, 30); }
+
+  // Every pixel of the colour, as (x, y).
+  std::set<std::pair<int, int>> PixelsOf(TColor color) const {
+    std::set<std::pair<int, int>> out;
+    for (int y = 0; y < bitmap.Height(); ++y)
+      for (int x = 0; x < bitmap.Width(); ++x)
+        if (bitmap.Pixel(x, y) == color) out.insert({x, y});
+    return out;
+  }
+  std::set<std::pair<int, int>> Box(int x0, int y0, int x1, int y1) const {
+    std::set<std::pair<int, int>> out;
+    for (int y = std::max(y0, 0); y <= std::min(y1, bitmap.Height() - 1); ++y)
+      for (int x = std::max(x0, 0); x <= std::min(x1, bitmap.Width() - 1); ++x) out.insert({x, y});
+    return out;
+  }
+
+  TBitmap bitmap;
+  vcl::TCanvas& canvas = *bitmap.Canvas();
+};
+
+const TColor kRed = vcl::RGB(255, 0, 0), kBlue = vcl::RGB(0, 0, 255);
+
+TEST(Colour, TripleIsRedInTheLowByte) {
+  EXPECT_EQ(vcl::RGB(255, 0, 0), 255u);
+  EXPECT_EQ(vcl::RGB(0, 0, 255), 16711680u);
+  EXPECT_EQ(vcl::RGB(1, 2, 3), 1u + 256u * 2 + 65536u * 3);
+  EXPECT_EQ(vcl::ColorToRGB(vcl::clWindowText), vcl::clBlack);
+}
+
+TEST(Bitmap, TwentyFourBitsAndClearErrorsForBadSizes) {
+  TBitmap b;
+  EXPECT_EQ(b.Width(), 0);
+  b.SetPixelFormat(vcl::TPixelFormat::pf24bit);
+  EXPECT_EQ(static_cast<int>(b.PixelFormat()), 6);
+  b.SetWidth(3);
+  b.SetHeight(2);
+  EXPECT_EQ(b.Stride(), 12); // rows padded to four bytes
+  EXPECT_EQ(b.Pixel(2, 1), vcl::clWhite);
+  EXPECT_THROW(b.SetWidth(-1), rtl::Exception);
+  EXPECT_THROW(b.SetSize(100000, 100000), rtl::Exception);
+  EXPECT_THROW(b.SetPixelFormat(vcl::TPixelFormat::pf8bit), rtl::Exception);
+  EXPECT_EQ(b.Width(), 3);
+}
+
+TEST_F(CanvasTest, DefaultsAndSettingsPersist) {
+  EXPECT_EQ(canvas.Pen->Color, vcl::clBlack);
+  EXPECT_EQ(canvas.Pen->Width, 1);
+  EXPECT_EQ(canvas.Brush->Color, vcl::clWhite);
+  EXPECT_EQ(canvas.Font->Color, vcl::clWindowText);
+  EXPECT_EQ(canvas.Font->Name, "MS Sans Serif");
+  canvas.Pen->Color = kRed;
+  canvas.MoveTo(1, 1);
+  canvas.LineTo(5, 1);
+  EXPECT_EQ(canvas.Pen->Color, kRed);
+  EXPECT_EQ(PixelsOf(kRed), Box(1, 1, 4, 1));
+}
+
+TEST_F(CanvasTest, LineToPaintsUpToTheEndAndMovesThere) {
+  canvas.Pen->Color = kRed;
+  canvas.MoveTo(3, 4);
+  EXPECT_TRUE(PixelsOf(kRed).empty()); // MoveTo paints nothing
+  canvas.LineTo(3, 9);
+  EXPECT_EQ(canvas.PenPos(), (vcl::TPoint{3, 9}));
+  EXPECT_EQ(PixelsOf(kRed), Box(3, 4, 3, 8));
+  canvas.LineTo(3, 9); // zero length: nothing more
+  EXPECT_EQ(PixelsOf(kRed), Box(3, 4, 3, 8));
+}
+
+TEST_F(CanvasTest, TwoPixelPenCapsBothEnds) {
+  canvas.Pen->Color = kRed;
+  canvas.Pen->Width = 2;
+  canvas.MoveTo(5, 5);
+  canvas.LineTo(9, 5);
+  EXPECT_EQ(PixelsOf(kRed), Box(4, 4, 9, 5));
+  canvas.Pen->Width = 3;
+  EXPECT_THROW(canvas.LineTo(1, 1), rtl::Exception);
+}
+
+TEST_F(CanvasTest, RectangleEdgesForBothPenWidths) {
+  struct Case {
+    int penWidth;
+    std::set<std::pair<int, int>> outline, inside;
+  };
+  // Columns 10..19 and rows 5..14 are the rectangle (10, 5, 20, 15).
+  std::set<std::pair<int, int>> ring1 = Box(10, 5, 19, 14), inner1 = Box(11, 6, 18, 13);
+  for (auto p : inner1) ring1.erase(p);
+  std::set<std::pair<int, int>> ring2 = Box(9, 4, 19, 14), inner2 = Box(11, 6, 17, 12);
+  for (auto p : inner2) ring2.erase(p);
+  const Case cases[] = {{1, ring1, inner1}, {2, ring2, inner2}};
+  for (const Case& c : cases) {
+    bitmap.SetSize(0, 0);
+    bitmap.SetSize(40, 30);
+    canvas.Pen->Width = c.penWidth;
+    canvas.Pen->Color = kRed;
+    canvas.Brush->Color = kBlue;
+    canvas.Rectangle(10, 5, 20, 15);
+    EXPECT_EQ(PixelsOf(kRed), c.outline) << "pen " << c.penWidth;
+    EXPECT_EQ(PixelsOf(kBlue), c.inside) << "pen " << c.penWidth;
+  }
+}
+
+TEST_F(CanvasTest, RectangleOverTheWholeBitmapCoversEveryPixel) {
+  for (int width : {1, 2}) {
+    canvas.Pen->Width = width;
+    canvas.Pen->Color = kBlue;
+    canvas.Brush->Color = kBlue;
+    canvas.Rectangle(0, 0, 40, 30);
+    EXPECT_EQ(PixelsOf(kBlue).size(), 40u * 30u) << width;
+    canvas.Pen->Color = vcl::clWhite;
+    canvas.Brush->Color = vcl::clWhite;
+    canvas.Rectangle(0, 0, 40, 30);
+  }
+}
+
+TEST_F(CanvasTest, FarCoordinatesAreClipped) {
+  canvas.Pen->Color = kRed;
+  canvas.MoveTo(-2000000000, 5);
+  canvas.LineTo(2000000000, 5);
+  EXPECT_EQ(PixelsOf(kRed), Box(0, 5, 39, 5));
+  canvas.Rectangle(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647);
+  canvas.TextOut(2147483600, -2147483647 - 1, "-8");
+  canvas.TextOut(-2147483647 - 1, 2147483600, "-8");
+  EXPECT_EQ(canvas.PenPos().X, -2147483647 - 1 + 9);
+}
+
+TEST(StandInFont, MetricsOfTheDefaultFont) {
+  // The canvas's default font: "MS Sans Serif" 8 points, character height 11 pixels.
+  auto face = text::GlyphFace::Open("MS Sans Serif", -11);
+  EXPECT_EQ(face->CellHeight(), 13);
+  EXPECT_EQ(face->Ascent(), 11);
+  struct Case {
+    const char* text;
+    int width;
+  } cases[] = {{"0", 6}, {"-8", 9}, {"    ", 12}, {"-1", 9}, {"28", 12}};
+  for (const Case& c : cases)
+    EXPECT_EQ(face->TextWidth(text::DecodeText(c.text, false)), c.width) << c.text;
+  // "*10" must end before the exponent text that starts 20 pixels after it.
+  EXPECT_LE(face->TextWidth(text::DecodeText("*10", false)), 20);
+  EXPECT_THROW(text::GlyphFace::Open("MS Sans Serif", -100000), rtl::Exception);
+}
+
+TEST(StandInFont, SymbolCharsetAndUtf8) {
+  EXPECT_EQ(text::DecodeText("\xE3", true), U"\u00A9");
+  EXPECT_EQ(text::DecodeText("p", true), U"\u03C0");
+  EXPECT_EQ(text::DecodeText("a\xC3\xA9", false), U"a\u00E9");
+  EXPECT_EQ(text::DecodeText("\xC3", false), U"\uFFFD");
+}
+
+TEST_F(CanvasTest, TextOutPaintsAnOpaqueBoxAndMovesThePen) {
+  canvas.Brush->Color = kBlue;
+  canvas.Font->Color = kRed;
+  canvas.TextOut(4, 6, "-8");
+  EXPECT_EQ(canvas.PenPos(), (vcl::TPoint{4 + 9, 6}));
+  // The box covers columns 4..12 and rows 6..18; the glyphs inside it are red.
+  std::set<std::pair<int, int>> painted = PixelsOf(kBlue), ink = PixelsOf(kRed);
+  painted.insert(ink.begin(), ink.end());
+  EXPECT_EQ(painted, Box(4, 6, 12, 18));
+  EXPECT_FALSE(ink.empty());
+  // Only the two colours asked for: no anti-aliasing.
+  EXPECT_EQ(PixelsOf(vcl::clWhite).size() + painted.size(), 40u * 30u);
+  // The glyphs sit within the cell: "-" and "8" above the baseline at row 6 + 11.
+  for (auto [x, y] : ink) EXPECT_LE(y, 6 + 11 - 1);
+}
+
+} // namespace

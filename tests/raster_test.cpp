@@ -1,1 +1,163 @@
+// Which pixels lines cover: the one-pixel rule with its ties, the two-pixel band with its caps,
+// and clipping that never moves a pixel.
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "platform/vcl/raster.h"
+
+namespace {
+
+using vcl::raster::Point;
+using vcl::raster::Surface;
+using Pixels = std::set<std::pair<std::int64_t, std::int64_t>>; // (x, y)
+
+struct Collect {
+  Pixels* out;
+  void operator()(std::int64_t y, std::int64_t x0, std::int64_t x1) const {
+    for (std::int64_t x = x0; x < x1; ++x) out->insert({x, y});
+  }
+};
+
+// A surface large enough around the origin that nothing drawn in these tests is clipped.
+constexpr std::int64_t kReach = 1000;
+
+Pixels Unclipped(bool wide, Point a, Point b) {
+  Pixels shifted, out;
+  const Surface big{2 * kReach, 2 * kReach};
+  const Point sa{a.X + kReach, a.Y + kReach}, sb{b.X + kReach, b.Y + kReach};
+  if (wide)
+    vcl::raster::WideLine(big, sa, sb, Collect{&shifted});
+  else
+    vcl::raster::ThinLine(big, sa, sb, Collect{&shifted});
+  for (auto [x, y] : shifted) out.insert({x - kReach, y - kReach});
+  return out;
+}
+
+Pixels Clipped(bool wide, Surface s, Point a, Point b) {
+  Pixels out;
+  if (wide)
+    vcl::raster::WideLine(s, a, b, Collect{&out});
+  else
+    vcl::raster::ThinLine(s, a, b, Collect{&out});
+  return out;
+}
+
+TEST(ThinLine, EveryOctantBothDirectionsWithTies) {
+  struct Case {
+    Point a, b;
+    Pixels pixels;
+  } cases[] = {
+      {{32, 32}, {36, 33}, {{32, 32}, {33, 32}, {34, 32}, {35, 33}}},
+      {{36, 33}, {32, 32}, {{36, 33}, {35, 33}, {34, 32}, {33, 32}}},
+      {{0, 0}, {4, -1}, {{0, 0}, {1, 0}, {2, -1}, {3, -1}}},
+      {{0, 0}, {-4, 1}, {{0, 0}, {-1, 0}, {-2, 0}, {-3, 1}}},
+      {{0, 0}, {-4, -1}, {{0, 0}, {-1, 0}, {-2, -1}, {-3, -1}}},
+      {{0, 0}, {1, 4}, {{0, 0}, {0, 1}, {0, 2}, {1, 3}}},
+      {{1, 4}, {0, 0}, {{1, 4}, {1, 3}, {0, 2}, {0, 1}}},
+      {{0, 0}, {-1, 4}, {{0, 0}, {0, 1}, {-1, 2}, {-1, 3}}},
+      {{0, 0}, {1, -4}, {{0, 0}, {0, -1}, {0, -2}, {1, -3}}},
+      {{0, 0}, {-1, -4}, {{0, 0}, {0, -1}, {-1, -2}, {-1, -3}}},
+      {{0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+      {{3, 0}, {0, 3}, {{3, 0}, {2, 1}, {1, 2}}},
+      {{5, 2}, {1, 2}, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
+      {{2, 1}, {2, 5}, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}},
+      {{4, 4}, {5, 4}, {{4, 4}}},
+      {{4, 4}, {4, 4}, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Unclipped(false, c.a, c.b), c.pixels)
+        << "(" << c.a.X << "," << c.a.Y << ")->(" << c.b.X << "," << c.b.Y << ")";
+}
+
+Pixels Rows(std::initializer_list<std::tuple<int, int, int>> rows) {
+  Pixels out;
+  for (auto [y, x0, x1] : rows)
+    for (int x = x0; x <= x1; ++x) out.insert({x, y});
+  return out;
+}
+
+TEST(WideLine, CapsAndBandInEitherDirection) {
+  struct Case {
+    Point a, b;
+    Pixels pixels;
+  } cases[] = {
+      {{24, 2},
+       {34, 6},
+       Rows({{1, 23, 24}, {2, 23, 27}, {3, 24, 29}, {4, 27, 32}, {5, 29, 34}, {6, 32, 34}})},
+      {{2, 5}, {6, 5}, Rows({{4, 1, 6}, {5, 1, 6}})},
+      {{6, 5}, {2, 5}, Rows({{4, 1, 6}, {5, 1, 6}})},
+      {{3, 1}, {3, 4}, Rows({{0, 2, 3}, {1, 2, 3}, {2, 2, 3}, {3, 2, 3}, {4, 2, 3}})},
+      {{3, 3}, {3, 3}, Rows({{2, 2, 3}, {3, 2, 3}})},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Unclipped(true, c.a, c.b), c.pixels) << c.a.X << "," << c.a.Y;
+    EXPECT_EQ(Unclipped(true, c.b, c.a), c.pixels) << "reversed " << c.a.X << "," << c.a.Y;
+  }
+}
+
+TEST(WideLine, SameSetInEitherDirection) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> coord(-40, 40);
+  for (int i = 0; i < 2000; ++i) {
+    const Point a{coord(rng), coord(rng)}, b{coord(rng), coord(rng)};
+    ASSERT_EQ(Unclipped(true, a, b), Unclipped(true, b, a))
+        << a.X << "," << a.Y << " " << b.X << "," << b.Y;
+  }
+}
+
+TEST(WideLine, TriangleOutlineHasNoGapsAtJoins) {
+  // Every pixel of each one-pixel side lies inside the two-pixel outline.
+  const Point v[3] = {{472, 208}, {417, 236}, {333, 153}};
+  Pixels wide, thin;
+  for (int k = 0; k < 3; ++k) {
+    Pixels side = Unclipped(true, v[k], v[(k + 1) % 3]);
+    wide.insert(side.begin(), side.end());
+    side = Unclipped(false, v[k], v[(k + 1) % 3]);
+    thin.insert(side.begin(), side.end());
+  }
+  for (const auto& p : thin) EXPECT_TRUE(wide.count(p)) << p.first << "," << p.second;
+}
+
+// Clipping to the surface keeps exactly the unclipped line's pixels that lie on it.
+TEST(Clipping, MovesNoPixel) {
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> coord(-300, 300), size(1, 30);
+  for (bool wide : {false, true}) {
+    for (int i = 0; i < 3000; ++i) {
+      const Surface s{size(rng), size(rng)};
+      const Point a{coord(rng), coord(rng)}, b{coord(rng), coord(rng)};
+      Pixels expected;
+      for (auto p : Unclipped(wide, a, b))
+        if (p.first >= 0 && p.first < s.Width && p.second >= 0 && p.second < s.Height)
+          expected.insert(p);
+      ASSERT_EQ(Clipped(wide, s, a, b), expected)
+          << (wide ? "wide " : "thin ") << a.X << "," << a.Y << " -> " << b.X << "," << b.Y
+          << " on " << s.Width << "x" << s.Height;
+    }
+  }
+}
+
+TEST(Clipping, FarCoordinatesCostNoMoreThanTheSurface) {
+  const Surface s{500, 500};
+  const std::int64_t far = 2000000000;
+  // Horizontal through the surface: row 5 entirely, nothing else.
+  Pixels row;
+  for (int x = 0; x < 500; ++x) row.insert({x, 5});
+  EXPECT_EQ(Clipped(false, s, {-far, 5}, {far, 5}), row);
+  // A slanted line between the 32-bit extremes crosses the surface on its diagonal.
+  for (bool wide : {false, true}) {
+    const Pixels p = Clipped(wide, s, {-far - 147483648, -far - 147483648}, {far, far});
+    EXPECT_GE(p.size(), 500u);
+    EXPECT_LE(p.size(), 2000u);
+    EXPECT_TRUE(p.count({250, 250}));
+  }
+  // Entirely outside: nothing.
+  EXPECT_TRUE(Clipped(false, s, {-far, -far}, {far, -far + 1}).empty());
+  EXPECT_TRUE(Clipped(true, s, {-far, 600}, {far, 600}).empty());
+}
+
+} // namespace

@@ -1,1 +1,163 @@
+// The run-time library's numbers: extended arithmetic with its three errors, Round, Cos/Sin
+// and IntToStr.
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "platform/rtl/extended.h"
+
+namespace {
+
+using rtl::Extended;
+
+const double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The message of the error that f raises, or "" when it raises none.
+std::string ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const rtl::Exception& e) {
+    return e.Message;
+  }
+  return "";
+}
+
+const char* const kInvalid = "Invalid floating point operation";
+const char* const kZeroDivide = "Floating point division by zero";
+const char* const kOverflow = "Floating point overflow";
+
+TEST(Round, TiesToEvenWithin32Bits) {
+  struct Case {
+    long double in;
+    std::int32_t out;
+  } cases[] = {
+      {2.5L, 2},
+      {3.5L, 4},
+      {-2.5L, -2},
+      {-3.5L, -4},
+      {0.5L, 0},
+      {-0.5L, 0},
+      {1.4999999999999999999L, 1},
+      {-1.5L, -2},
+      {2147483647.0L, 2147483647},
+      {2147483647.49L, 2147483647},
+      {-2147483648.0L, -2147483648},
+      {-2147483648.5L, -2147483648}, // a tie that rounds to the even value in range
+      {263.8888888888889L, 264},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rtl::Round(Extended(c.in)), c.out) << double(c.in);
+}
+
+TEST(Round, NaNAndOutOfRangeAreInvalid) {
+  for (long double v : {2147483647.5L, 2147483648.0L, -2147483648.51L, -2147483649.0L, 1e30L,
+                        (long double)kInf, -(long double)kInf, (long double)kNaN})
+    EXPECT_EQ(ErrorOf([&] { rtl::Round(Extended(v)); }), kInvalid) << double(v);
+}
+
+TEST(Extended, ErrorsCarryTheSystemsMessages) {
+  struct Case {
+    const char* name;
+    std::function<void()> op;
+    const char* message;
+  } cases[] = {
+      {"1/0", [] { Extended(1.0) / Extended(0.0); }, kZeroDivide},
+      {"-1/-0", [] { Extended(-1.0) / Extended(-0.0); }, kZeroDivide},
+      {"0/0", [] { Extended(0.0) / Extended(0.0); }, kInvalid},
+      {"0 x inf", [] { Extended(0.0) * Extended(kInf); }, kInvalid},
+      {"inf - inf", [] { Extended(kInf) - Extended(kInf); }, kInvalid},
+      {"inf / inf", [] { Extended(kInf) / Extended(kInf); }, kInvalid},
+      {"1e4000 stored to Double", [] { rtl::ToDouble(Extended(1e4000L)); }, kOverflow},
+      {"-DBL_MAX x 2 stored", [] { rtl::ToDouble(Extended(-DBL_MAX) * Extended(2)); }, kOverflow},
+      {"extended overflow", [] { Extended(1e4900L) * Extended(1e100L); }, kOverflow},
+      {"NaN < 1", [] { (void)(Extended(kNaN) < Extended(1.0)); }, kInvalid},
+      {"1 <= NaN", [] { (void)(Extended(1.0) <= Extended(kNaN)); }, kInvalid},
+      {"NaN > NaN", [] { (void)(Extended(kNaN) > Extended(kNaN)); }, kInvalid},
+      {"1 >= NaN", [] { (void)(Extended(1.0) >= Extended(kNaN)); }, kInvalid},
+      {"signalling NaN loaded",
+       [] { Extended(std::numeric_limits<double>::signaling_NaN()); }, kInvalid},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.op), c.message) << c.name;
+}
+
+TEST(Extended, ErrorsShareOneBaseClass) {
+  EXPECT_THROW(Extended(1.0) / Extended(0.0), rtl::EZeroDivide);
+  EXPECT_THROW(Extended(0.0) / Extended(0.0), rtl::EInvalidOp);
+  EXPECT_THROW(rtl::ToDouble(Extended(1e4000L)), rtl::EOverflow);
+  EXPECT_THROW(Extended(1.0) / Extended(0.0), rtl::EMathError);
+  EXPECT_THROW(Extended(1.0) / Extended(0.0), rtl::Exception);
+}
+
+TEST(Extended, QuietResultsPass) {
+  // Underflow, denormals and inexact results raise nothing.
+  EXPECT_EQ(rtl::ToDouble(Extended(1e-300) * Extended(1e-300)), 0.0);
+  EXPECT_EQ(rtl::ToDouble(Extended(DBL_MIN) / Extended(4.0)), DBL_MIN / 4);
+  EXPECT_EQ(rtl::ToDouble(Extended(1.0) / Extended(3.0)), 1.0 / 3.0);
+  // Quiet NaNs and infinities pass through arithmetic and storing.
+  EXPECT_TRUE(std::isnan(rtl::ToDouble(Extended(kNaN) + Extended(1.0))));
+  EXPECT_TRUE(std::isnan(rtl::ToDouble(Extended(kNaN) / Extended(0.0))));
+  EXPECT_EQ(rtl::ToDouble(Extended(kInf) + Extended(1.0)), kInf);
+  EXPECT_EQ(rtl::ToDouble(Extended(kInf) / Extended(0.0)), kInf);
+  EXPECT_EQ(rtl::ToDouble(Extended(DBL_MAX)), DBL_MAX);
+  EXPECT_FALSE(Extended(kNaN) == Extended(kNaN));
+}
+
+TEST(Extended, KeepsA64BitSignificandUntilStored) {
+  // 1 + 2^-60 exists in extended precision and is lost only when stored to Double.
+  const Extended sum = Extended(1.0) + Extended(std::ldexp(1.0, -60));
+  EXPECT_TRUE(sum > Extended(1.0));
+  EXPECT_EQ(rtl::ToDouble(sum), 1.0);
+  // Storing rounds to nearest, ties to even: 1 + 2^-53 is half-way and goes to 1.
+  EXPECT_EQ(rtl::ToDouble(Extended(1.0) + Extended(std::ldexp(1.0, -53))), 1.0);
+}
+
+TEST(Extended, TenthFromItsTenBytes) {
+  const Extended tenth =
+      rtl::ExtendedFromBytes({0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xFB, 0x3F});
+  EXPECT_EQ(tenth.Value(), 0.1L);
+}
+
+TEST(Trigonometry, CorrectForEveryFiniteArgument) {
+  struct Case {
+    double x, cos, sin;
+  } cases[] = {
+      {0.0, 1.0, 0.0},
+      {1.0471975511965976, 0.5000000000000001, 0.8660254037844386},
+      {0x1.0c152382d8p0, 0.49999999999937955, 0.8660254037847969},
+      {0x1p63, 0.011800076512800236, 0.9999303766734422},
+      {1e22, 0.523214785395139, -0.8522008497671888},
+      {1e300, -0.5753861119575491, -0.8178819121159085},
+      {0x1p1000, 0.9872460775989135, -0.15920170308624243},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rtl::ToDouble(rtl::Cos(Extended(c.x))), c.cos) << c.x;
+    EXPECT_EQ(rtl::ToDouble(rtl::Sin(Extended(c.x))), c.sin) << c.x;
+  }
+  EXPECT_TRUE(std::signbit(rtl::ToDouble(rtl::Sin(Extended(-0.0)))));
+}
+
+TEST(Trigonometry, InfinityIsInvalidAndQuietNaNPasses) {
+  for (double x : {kInf, -kInf}) {
+    EXPECT_EQ(ErrorOf([&] { rtl::Cos(Extended(x)); }), kInvalid);
+    EXPECT_EQ(ErrorOf([&] { rtl::Sin(Extended(x)); }), kInvalid);
+  }
+  EXPECT_TRUE(std::isnan(rtl::Cos(Extended(kNaN)).Value()));
+  EXPECT_TRUE(std::isnan(rtl::Sin(Extended(kNaN)).Value()));
+}
+
+TEST(IntToStr, DecimalWithoutPlusOrLeadingZeros) {
+  struct Case {
+    std::int32_t in;
+    const char* out;
+  } cases[] = {{0, "0"},      {7, "7"},
+               {-1, "-1"},    {10, "10"},
+               {-30, "-30"},  {2147483647, "2147483647"},
+               {-2147483647 - 1, "-2147483648"}};
+  for (const Case& c : cases) EXPECT_EQ(rtl::IntToStr(c.in), c.out);
+}
+
+} // namespace

@@ -37,6 +37,9 @@ public:
   }
   friend constexpr Extended operator-(Extended a) { return Extended(-a.value_); }
 
+  // Equality with a quiet NaN is false and raises nothing.
+  friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
+
   // Ordered comparisons with a NaN are invalid operations.
   friend bool operator<(Extended a, Extended b) {
     Ordered(a, b);

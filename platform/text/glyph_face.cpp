@@ -81,6 +81,11 @@ GlyphFace::GlyphFace(const std::string& file, int index, StandInSize size)
 GlyphFace::~GlyphFace() { FT_Done_Face(impl_->face); }
 
 std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height) {
+  // Glyphs are rendered whole: a giant font would mean giant bitmaps.
+  constexpr int kLargestHeight = 1000;
+  if (height < -kLargestHeight || height > kLargestHeight)
+    throw rtl::Exception("Font height " + std::to_string(height) + " is out of range (at most " +
+                         std::to_string(kLargestHeight) + " pixels)");
   static std::map<std::pair<std::string, int>, std::shared_ptr<GlyphFace>> faces;
   auto key = std::make_pair(name, height);
   auto it = faces.find(key);
