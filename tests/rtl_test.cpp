@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/extended.h"
+#include "tests/expect_error.h"
 
 namespace {
 
@@ -16,20 +17,6 @@ using rtl::Extended;
 
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The message of the error that f raises, or "" when it raises none.
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rtl::Exception& e) {
-    return e.Message;
-  }
-  return "";
-}
-
-const char* const kInvalid = "Invalid floating point operation";
-const char* const kZeroDivide = "Floating point division by zero";
-const char* const kOverflow = "Floating point overflow";
 
 TEST(Round, TiesToEvenWithin32Bits) {
   struct Case {

@@ -1,0 +1,174 @@
+// Start-up with no display: both windows, their layouts, the main window, the white surface,
+// ClearPlot and the event door.
+#include <cstring>
+
+#include "tests/headless_app.h"
+
+namespace {
+
+using application::Control_Panel;
+using plotting::Draw2D;
+
+using StartUp = HeadlessApp;
+
+TEST_F(StartUp, PlotWindowIsTheMainWindowAtItsPlace) {
+  EXPECT_EQ(vcl::Application->MainForm(), Draw2D);
+  EXPECT_EQ(Draw2D->Caption(), "Quavenor");
+  EXPECT_EQ(Draw2D->Left(), 60);
+  EXPECT_EQ(Draw2D->Top(), 150);
+  EXPECT_EQ(Draw2D->ClientWidth(), 500);
+  EXPECT_EQ(Draw2D->ClientHeight(), 500);
+  EXPECT_EQ(Draw2D->Width(), 508);
+  EXPECT_EQ(Draw2D->Height(), 527);
+  EXPECT_TRUE(Draw2D->Visible());
+  EXPECT_FALSE(Draw2D->Scaled);
+  EXPECT_EQ(Draw2D->Color, vcl::clWhite);
+  for (vcl::TControl* c : {static_cast<vcl::TControl*>(Draw2D->Panel1),
+                           static_cast<vcl::TControl*>(Draw2D->Image1)}) {
+    EXPECT_EQ(c->Left(), 0);
+    EXPECT_EQ(c->Top(), 0);
+    EXPECT_EQ(c->Width(), 500);
+    EXPECT_EQ(c->Height(), 500);
+    EXPECT_EQ(c->Align(), vcl::TAlign::alNone);
+  }
+  EXPECT_EQ(Draw2D->Image1->Parent(), Draw2D->Panel1);
+  EXPECT_TRUE(Draw2D->Image1->AutoSize);
+}
+
+TEST_F(StartUp, ControlWindowLayout) {
+  EXPECT_EQ(Control_Panel->Caption(), "Control Panel");
+  EXPECT_EQ(Control_Panel->Left(), 178);
+  EXPECT_EQ(Control_Panel->Top(), 35);
+  EXPECT_EQ(Control_Panel->Width(), 219);
+  EXPECT_EQ(Control_Panel->Height(), 112);
+  EXPECT_TRUE(Control_Panel->Visible());
+  EXPECT_FALSE(Control_Panel->Scaled);
+  EXPECT_EQ(Control_Panel->Font()->Name, "MS Sans Serif");
+  EXPECT_EQ(Control_Panel->Font()->Height, -10);
+
+  struct Row {
+    vcl::TControl* control;
+    const char* name;
+    int left, top, width, height, tabOrder;
+    const char* fontName;
+    int fontHeight;
+    vcl::TFontCharset charset;
+  } rows[] = {
+      {Control_Panel->Button1, "Button1", 7, 7, 72, 33, 0, "MS Sans Serif", -10,
+       vcl::TFontCharset::DEFAULT_CHARSET},
+      {Control_Panel->Button2, "Button2", 91, 7, 59, 33, 1, "MS Sans Serif", -10,
+       vcl::TFontCharset::DEFAULT_CHARSET},
+      {Control_Panel->StaticText9, "StaticText9", 7, 51, 11, 15, 2, "Symbol", -9,
+       vcl::TFontCharset::SYMBOL_CHARSET},
+      {Control_Panel->StaticText10, "StaticText10", 20, 51, 74, 15, 3, "Small Fonts", -9,
+       vcl::TFontCharset::EASTEUROPE_CHARSET},
+  };
+  // Children in creation order, which is also the tab order.
+  ASSERT_EQ(Control_Panel->Controls().size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Row& r = rows[i];
+    EXPECT_EQ(Control_Panel->Controls()[i], r.control) << r.name;
+    EXPECT_EQ(r.control->Name, r.name);
+    EXPECT_EQ(r.control->Left(), r.left) << r.name;
+    EXPECT_EQ(r.control->Top(), r.top) << r.name;
+    EXPECT_EQ(r.control->Width(), r.width) << r.name;
+    EXPECT_EQ(r.control->Height(), r.height) << r.name;
+    EXPECT_EQ(r.control->TabOrder, r.tabOrder) << r.name;
+    EXPECT_EQ(r.control->Font()->Name, r.fontName) << r.name;
+    EXPECT_EQ(r.control->Font()->Height, r.fontHeight) << r.name;
+    EXPECT_EQ(r.control->Font()->Charset, r.charset) << r.name;
+  }
+  EXPECT_EQ(Control_Panel->Button1->Caption(), "Draw");
+  EXPECT_EQ(Control_Panel->Button2->Caption(), "Exit");
+  EXPECT_EQ(Control_Panel->StaticText9->Caption(), "\xE3");
+  EXPECT_FALSE(Control_Panel->StaticText10->Caption().empty());
+  // The credit line fits its 74 x 15 pixels in its font.
+  vcl::TBitmap probe;
+  probe.Canvas()->Font->Name = "Small Fonts";
+  probe.Canvas()->Font->Height = -9;
+  EXPECT_LE(probe.Canvas()->TextWidth(Control_Panel->StaticText10->Caption()), 74);
+}
+
+TEST_F(StartUp, FormsAreOwnedByTheApplication) {
+  EXPECT_EQ(Control_Panel->Owner(), vcl::Application);
+  EXPECT_EQ(Draw2D->Owner(), vcl::Application);
+  EXPECT_EQ(Draw2D->Image1->Owner(), Draw2D);
+  EXPECT_EQ(vcl::Application->ComponentCount(), 2);
+}
+
+TEST_F(StartUp, SurfaceIs500By500WhiteAt24Bits) {
+  EXPECT_EQ(Surface().Width(), 500);
+  EXPECT_EQ(Surface().Height(), 500);
+  EXPECT_EQ(Surface().PixelFormat(), vcl::TPixelFormat::pf24bit);
+  for (int y = 0; y < 500; ++y)
+    for (int x = 0; x < 500; ++x) ASSERT_EQ(Surface().Pixel(x, y), vcl::clWhite) << x << "," << y;
+  EXPECT_EQ(Canvas().Pen->Color, vcl::clWhite);
+  EXPECT_EQ(Canvas().Brush->Color, vcl::clWhite);
+  EXPECT_EQ(Canvas().Pen->Width, 1);
+}
+
+TEST_F(StartUp, FieldsStartAtZero) {
+  plotting::TDraw2D& p = Plot();
+  for (double v : {p.ScaleX, p.ScaleY, p.OffsetX, p.OffsetY, p.XMin, p.XMax, p.YMin, p.YMax})
+    EXPECT_EQ(v, 0.0);
+  for (const plotting::TPoint3* q : {&p.VertexA, &p.VertexB, &p.VertexC, &p.MovedA, &p.MovedB,
+                                     &p.MovedC})
+    EXPECT_TRUE(q->x == 0 && q->y == 0 && q->w == 0);
+  EXPECT_EQ(p.ColorR + p.ColorG + p.ColorB, 0);
+}
+
+TEST_F(StartUp, ClearPlotFillsEverythingWithTheColourValue) {
+  struct Case {
+    plotting::Byte r, g, b;
+    vcl::TColor value;
+  } cases[] = {{255, 0, 0, 255}, {0, 0, 255, 16711680}, {0, 0, 0, 0}};
+  Canvas().Pen->Width = 2; // a wide pen must not leave any pixel out
+  for (const Case& c : cases) {
+    Plot().ClearPlot(c.r, c.g, c.b);
+    EXPECT_EQ(Canvas().Pen->Color, c.value);
+    EXPECT_EQ(Canvas().Brush->Color, c.value);
+    EXPECT_EQ(Canvas().Pen->Width, 2);
+    int count = 0;
+    for (int y = 0; y < 500; ++y)
+      for (int x = 0; x < 500; ++x) count += Surface().Pixel(x, y) == c.value;
+    EXPECT_EQ(count, 250000);
+  }
+}
+
+TEST_F(StartUp, ClearPlotAfterADrawingBlackensEveryPixel) {
+  PressDraw();
+  Plot().ClearPlot(0, 0, 0);
+  int count = 0;
+  for (int y = 0; y < 500; ++y)
+    for (int x = 0; x < 500; ++x) count += Surface().Pixel(x, y) == vcl::clBlack;
+  EXPECT_EQ(count, 250000);
+}
+
+TEST_F(StartUp, SetDrawingSizeRefusesEmptySurfaces) {
+  EXPECT_THROW(Plot().SetDrawingSize(0, 500), rtl::Exception);
+  EXPECT_THROW(Plot().SetDrawingSize(500, -1), rtl::Exception);
+  EXPECT_EQ(Surface().Width(), 500);
+}
+
+TEST_F(StartUp, HandlerErrorsGoToTheErrorBoxAndTheNextEventRuns) {
+  int runs = 0;
+  Control_Panel->Button2->OnClick = [&](vcl::TObject*) {
+    ++runs;
+    throw rtl::EZeroDivide();
+  };
+  Control_Panel->Button2->Click();
+  Control_Panel->Button2->Click();
+  EXPECT_EQ(runs, 2);
+  ASSERT_EQ(vcl::Application->ErrorLog().size(), 2u);
+  EXPECT_EQ(vcl::Application->ErrorLog()[0], "Floating point division by zero");
+}
+
+TEST_F(StartUp, ClosingTheControlWindowHidesItClosingThePlotWindowEnds) {
+  Control_Panel->Close();
+  EXPECT_FALSE(Control_Panel->Visible());
+  EXPECT_FALSE(vcl::Application->Terminated());
+  Draw2D->Close();
+  EXPECT_TRUE(vcl::Application->Terminated());
+}
+
+} // namespace
