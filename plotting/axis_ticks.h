@@ -1,0 +1,22 @@
+// Where an axis puts its ticks. A tick with index h stands at world h x Step; Step is the
+// power of ten 10^Exponent as the system computes it, a few units in the last place above the
+// exact power.
+#pragma once
+
+#include <cstdint>
+
+namespace plotting {
+
+struct AxisTicks {
+  double Step;
+  std::int32_t Exponent;
+  std::int32_t First; // the first index drawn
+  std::int32_t Last;  // the last index drawn
+};
+
+// The ticks of an axis from `from` to `to`. Throws rtl::Exception, naming the axis and the
+// problem, for bounds that are not finite, an end not beyond the start, bounds whose tick index
+// would leave the 32-bit range, or a range that would need more ticks than can be drawn quickly.
+AxisTicks PlanAxisTicks(const char* axis, double from, double to);
+
+} // namespace plotting
