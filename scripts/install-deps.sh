@@ -8,7 +8,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils libx11-dev
 )
 missing=()
 for p in "${packages[@]}"; do
