@@ -52,8 +52,8 @@ void TControl_Panel::Construction(TObject*) {
     Draw2D->TransformTriangle(Draw2D->VertexA, Draw2D->VertexB, Draw2D->VertexC, Matrix,
                               Draw2D->MovedA, Draw2D->MovedB, Draw2D->MovedC);
     setColor(r, g, b);
-    Draw2D->Triangle(Draw2D->MovedA, Draw2D->MovedB, Draw2D->MovedC, Draw2D->ColorR,
-                     Draw2D->ColorG, Draw2D->ColorB);
+    Draw2D->Triangle(Draw2D->MovedA, Draw2D->MovedB, Draw2D->MovedC, Draw2D->ColorR, Draw2D->ColorG,
+                     Draw2D->ColorB);
   };
   Draw2D->TranslationMatrix(Shift, Matrix);
   drawImage(160, 0, 0);

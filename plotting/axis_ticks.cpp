@@ -61,30 +61,37 @@ bool AtOrAfter(std::int64_t h, double step, double bound) {
 std::int32_t FirstIndex(double from, double step) {
   if (from >= 0) { // -0.0 too
     std::int64_t h = std::max<std::int64_t>(1, std::int64_t(std::floor(from / (long double)step)));
-    while (AtOrBefore(h + 1, step, from)) ++h;
-    while (h > 1 && !AtOrBefore(h, step, from)) --h;
+    while (AtOrBefore(h + 1, step, from))
+      ++h;
+    while (h > 1 && !AtOrBefore(h, step, from))
+      --h;
     return std::int32_t(h);
   }
   std::int64_t h = std::min<std::int64_t>(-1, std::int64_t(std::ceil(from / (long double)step)));
-  while (AtOrAfter(h - 1, step, from)) --h;
-  while (h < -1 && !AtOrAfter(h, step, from)) ++h;
+  while (AtOrAfter(h - 1, step, from))
+    --h;
+  while (h < -1 && !AtOrAfter(h, step, from))
+    ++h;
   return std::int32_t(h);
 }
 
 // The last index: each index is followed by the next while the index after that lies at or
 // before the end.
 std::int32_t LastIndex(std::int32_t first, double to, double step) {
-  std::int64_t h = std::max<std::int64_t>(
-      first, std::int64_t(std::floor(to / (long double)step)) - 1);
-  while (AtOrBefore(h + 2, step, to)) ++h;
-  while (h > first && !AtOrBefore(h + 1, step, to)) --h;
+  std::int64_t h =
+      std::max<std::int64_t>(first, std::int64_t(std::floor(to / (long double)step)) - 1);
+  while (AtOrBefore(h + 2, step, to))
+    ++h;
+  while (h > first && !AtOrBefore(h + 1, step, to))
+    --h;
   return std::int32_t(h);
 }
 
 } // namespace
 
 AxisTicks PlanAxisTicks(const char* axis, double from, double to) {
-  if (!std::isfinite(from) || !std::isfinite(to)) BadRange(axis, from, to, "the bounds must be finite");
+  if (!std::isfinite(from) || !std::isfinite(to))
+    BadRange(axis, from, to, "the bounds must be finite");
   if (!(from < to)) BadRange(axis, from, to, "the end must lie beyond the start");
   AxisTicks t{};
   FindStep(from, to, t.Step, t.Exponent);
@@ -102,6 +109,5 @@ AxisTicks PlanAxisTicks(const char* axis, double from, double to) {
                  " ticks of 10^" + std::to_string(t.Exponent));
   return t;
 }
-
 
 } // namespace plotting

@@ -10,7 +10,9 @@ using rtl::Extended;
 using rtl::ToDouble;
 
 namespace {
-vcl::TColor ColorOf(Byte R, Byte G, Byte B) { return R + 256 * G + 65536 * B; }
+vcl::TColor ColorOf(Byte R, Byte G, Byte B) {
+  return R + 256 * G + 65536 * B;
+}
 } // namespace
 
 // ---- The drawing surface ----

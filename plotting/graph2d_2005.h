@@ -47,8 +47,8 @@ public:
 
   // Homogeneous transforms
   void PointTimesMatrix(const TPoint3& P, const TMatrix3& M, TPoint3& Out);
-  void TransformTriangle(const TPoint3& P1, const TPoint3& P2, const TPoint3& P3,
-                         const TMatrix3& M, TPoint3& Out1, TPoint3& Out2, TPoint3& Out3);
+  void TransformTriangle(const TPoint3& P1, const TPoint3& P2, const TPoint3& P3, const TMatrix3& M,
+                         TPoint3& Out1, TPoint3& Out2, TPoint3& Out3);
   void TranslationMatrix(const TPoint3& V, TMatrix3& M);
   void RotationMatrix(double Angle, TMatrix3& M);
   void PointReflectionMatrix(TMatrix3& M);

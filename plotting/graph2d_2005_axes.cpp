@@ -19,7 +19,9 @@ std::int32_t Shift(std::int32_t v, int d) {
                                                std::numeric_limits<std::int32_t>::max()));
 }
 
-double TickAt(std::int32_t h, double step) { return ToDouble(Extended(h) * Extended(step)); }
+double TickAt(std::int32_t h, double step) {
+  return ToDouble(Extended(h) * Extended(step));
+}
 
 } // namespace
 

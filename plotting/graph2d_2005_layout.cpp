@@ -9,28 +9,43 @@ using vcl::TChildLayout;
 const TChildLayout<TDraw2D> kChildren[] = {
     {.Name = "Panel1",
      .Field = &TDraw2D::Panel1,
-     .Left = 0, .Top = 0, .Width = 500, .Height = 500,
+     .Left = 0,
+     .Top = 0,
+     .Width = 500,
+     .Height = 500,
      .TabOrder = 0},
     {.Name = "Image1",
      .Field = &TDraw2D::Image1,
      .Parent = &TDraw2D::Panel1,
-     .Left = 0, .Top = 0, .Width = 500, .Height = 500,
+     .Left = 0,
+     .Top = 0,
+     .Width = 500,
+     .Height = 500,
      .AutoSize = true},
 };
 
 const vcl::TFormLayout<TDraw2D> kLayout = {
     .Name = "Draw2D",
-    .Left = 263, .Top = 107, .Width = 508, .Height = 527,
+    .Left = 263,
+    .Top = 107,
+    .Width = 508,
+    .Height = 527,
     .Caption = "Draw2D",
     .Color = vcl::clWhite,
-    .Font = {.Name = "MS Sans Serif", .Height = -10,
-             .Charset = vcl::TFontCharset::DEFAULT_CHARSET, .Color = vcl::clWindowText},
-    .Scaled = false, .PixelsPerInch = 96, .TextHeight = 13,
+    .Font = {.Name = "MS Sans Serif",
+             .Height = -10,
+             .Charset = vcl::TFontCharset::DEFAULT_CHARSET,
+             .Color = vcl::clWindowText},
+    .Scaled = false,
+    .PixelsPerInch = 96,
+    .TextHeight = 13,
     .Visible = true,
     .Children = kChildren,
 };
 } // namespace
 
-const vcl::TFormLayout<TDraw2D>& TDraw2D::StoredLayout() { return kLayout; }
+const vcl::TFormLayout<TDraw2D>& TDraw2D::StoredLayout() {
+  return kLayout;
+}
 
 } // namespace plotting

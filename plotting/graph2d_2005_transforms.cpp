@@ -64,10 +64,16 @@ void TDraw2D::RotationMatrix(double Angle, TMatrix3& M) {
   M.M[2][2] = 1.0;
 }
 
-void TDraw2D::PointReflectionMatrix(TMatrix3& M) { Fill(M, -1.0, 0.0, 0.0, -1.0, 0.0, 0.0); }
+void TDraw2D::PointReflectionMatrix(TMatrix3& M) {
+  Fill(M, -1.0, 0.0, 0.0, -1.0, 0.0, 0.0);
+}
 
-void TDraw2D::ReflectionXMatrix(TMatrix3& M) { Fill(M, 1.0, 0.0, 0.0, -1.0, 0.0, 0.0); }
+void TDraw2D::ReflectionXMatrix(TMatrix3& M) {
+  Fill(M, 1.0, 0.0, 0.0, -1.0, 0.0, 0.0);
+}
 
-void TDraw2D::ReflectionYMatrix(TMatrix3& M) { Fill(M, -1.0, 0.0, 0.0, 1.0, 0.0, 0.0); }
+void TDraw2D::ReflectionYMatrix(TMatrix3& M) {
+  Fill(M, -1.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+}
 
 } // namespace plotting

@@ -19,8 +19,8 @@ TEST(AxisTicks, StepsLieAboveThePowersOfTen) {
     int exponent;
     double step;
   } cases[] = {
-      {0, 301, 2, 100.00000000000003},   {0, 31, 1, 10.000000000000004},
-      {0, 20, 0, 1.0000000000000004},    {0, 0.5, -1, 0.10000000000000005},
+      {0, 301, 2, 100.00000000000003},     {0, 31, 1, 10.000000000000004},
+      {0, 20, 0, 1.0000000000000004},      {0, 0.5, -1, 0.10000000000000005},
       {0, 0.05, -2, 0.010000000000000005}, {0, 5e30, 30, 1e30},
   };
   for (const Case& c : cases) {
@@ -99,7 +99,8 @@ protected:
   }
   // The horizontal axis of the demonstration, from the geometry table.
   static void ExpectedAxisX(vcl::TCanvas& c) {
-    const int columns[] = {28, 56, 83, 111, 139, 167, 194, 222, 250, 278, 306, 333, 361, 389, 417, 444};
+    const int columns[] = {28,  56,  83,  111, 139, 167, 194, 222,
+                           250, 278, 306, 333, 361, 389, 417, 444};
     Line(c, 0, 264, 500, 264);
     for (int h = -8; h <= 7; ++h) {
       const int col = columns[h + 8];
@@ -141,7 +142,8 @@ TEST_F(Axes, HorizontalAxisOfTheDemonstration) {
   ExpectedAxisX(*expected.Canvas());
   ExpectSamePicture(expected);
   // No tick at -9 (column 0) nor at 8 (column 472): the step is a little above 1.
-  for (int col : {0, 472}) EXPECT_EQ(Surface().Pixel(col, 262), vcl::clWhite) << col;
+  for (int col : {0, 472})
+    EXPECT_EQ(Surface().Pixel(col, 262), vcl::clWhite) << col;
 }
 
 TEST_F(Axes, VerticalAxisOfTheDemonstration) {
@@ -165,7 +167,8 @@ TEST_F(Axes, BothAxesInOrderTheVerticalMinusOneCoversTheHorizontalOne) {
   Prepare(alone);
   alone.Canvas()->TextOut(225, 277, "-1");
   for (int y = 277; y <= 281; ++y)
-    for (int x = 225; x < 234; ++x) EXPECT_EQ(Surface().Pixel(x, y), alone.Pixel(x, y));
+    for (int x = 225; x < 234; ++x)
+      EXPECT_EQ(Surface().Pixel(x, y), alone.Pixel(x, y));
 }
 
 TEST_F(Axes, CanvasStateAfterwards) {
@@ -206,7 +209,8 @@ TEST_F(Axes, BadRangesReturnAtOnceAndDrawNothing) {
   // Generous: a walk to the index would take minutes.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   for (int y = 0; y < 500; ++y)
-    for (int x = 0; x < 500; ++x) ASSERT_EQ(Surface().Pixel(x, y), vcl::clWhite);
+    for (int x = 0; x < 500; ++x)
+      ASSERT_EQ(Surface().Pixel(x, y), vcl::clWhite);
 }
 
 TEST_F(Axes, NarrowRangeFarFromTheOriginIsDrawnAtOnce) {

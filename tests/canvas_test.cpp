@@ -28,7 +28,8 @@ protected:
   std::set<std::pair<int, int>> Box(int x0, int y0, int x1, int y1) const {
     std::set<std::pair<int, int>> out;
     for (int y = std::max(y0, 0); y <= std::min(y1, bitmap.Height() - 1); ++y)
-      for (int x = std::max(x0, 0); x <= std::min(x1, bitmap.Width() - 1); ++x) out.insert({x, y});
+      for (int x = std::max(x0, 0); x <= std::min(x1, bitmap.Width() - 1); ++x)
+        out.insert({x, y});
     return out;
   }
 
@@ -101,9 +102,11 @@ TEST_F(CanvasTest, RectangleEdgesForBothPenWidths) {
   };
   // Columns 10..19 and rows 5..14 are the rectangle (10, 5, 20, 15).
   std::set<std::pair<int, int>> ring1 = Box(10, 5, 19, 14), inner1 = Box(11, 6, 18, 13);
-  for (auto p : inner1) ring1.erase(p);
+  for (auto p : inner1)
+    ring1.erase(p);
   std::set<std::pair<int, int>> ring2 = Box(9, 4, 19, 14), inner2 = Box(11, 6, 17, 12);
-  for (auto p : inner2) ring2.erase(p);
+  for (auto p : inner2)
+    ring2.erase(p);
   const Case cases[] = {{1, ring1, inner1}, {2, ring2, inner2}};
   for (const Case& c : cases) {
     bitmap.SetSize(0, 0);
@@ -177,7 +180,8 @@ TEST_F(CanvasTest, TextOutPaintsAnOpaqueBoxAndMovesThePen) {
   // Only the two colours asked for: no anti-aliasing.
   EXPECT_EQ(PixelsOf(vcl::clWhite).size() + painted.size(), 40u * 30u);
   // The glyphs sit within the cell: "-" and "8" above the baseline at row 6 + 11.
-  for (auto [x, y] : ink) EXPECT_LE(y, 6 + 11 - 1);
+  for (auto [x, y] : ink)
+    EXPECT_LE(y, 6 + 11 - 1);
 }
 
 } // namespace

@@ -21,8 +21,8 @@ TEST_F(Mapping, DemonstrationWindow) {
     int pixelX;
     double worldY;
     int pixelY;
-  } cases[] = {{-9, 0, 9.5, 0}, {0, 250, 0, 264}, {8, 472, 2, 208}, {9, 500, -8.5, 500},
-               {10, 528, 10, -14}};
+  } cases[] = {
+      {-9, 0, 9.5, 0}, {0, 250, 0, 264}, {8, 472, 2, 208}, {9, 500, -8.5, 500}, {10, 528, 10, -14}};
   for (const Case& c : cases) {
     EXPECT_EQ(Plot().PixelX(c.world), c.pixelX) << c.world;
     EXPECT_EQ(Plot().PixelY(c.worldY), c.pixelY) << c.worldY;
@@ -37,7 +37,8 @@ TEST_F(Mapping, TiesGoToEven) {
     double x;
     int column;
   } xs[] = {{2.5, 2}, {3.5, 4}, {-1.5, -2}, {-0.5, 0}};
-  for (const Case& c : xs) EXPECT_EQ(Plot().PixelX(c.x), c.column) << c.x;
+  for (const Case& c : xs)
+    EXPECT_EQ(Plot().PixelX(c.x), c.column) << c.x;
   EXPECT_EQ(Plot().PixelY(2.5), 498);
   EXPECT_EQ(Plot().PixelY(0.5), 500);
 }
@@ -78,8 +79,8 @@ TEST_F(Mapping, FailuresLeaveTheLaterFieldsUnchanged) {
       {"x window too narrow", 500, 500, 0, tiny, 0, 1, kOverflow, false, false, false, false},
       {"y window too narrow", 500, 500, 0, 1, 0, tiny, kOverflow, true, false, false, false},
       // The scale becomes 0, and the offset infinity x 0.
-      {"infinite left bound", 500, 500, -std::numeric_limits<double>::infinity(), 0, 0, 1,
-       kInvalid, true, true, false, false},
+      {"infinite left bound", 500, 500, -std::numeric_limits<double>::infinity(), 0, 0, 1, kInvalid,
+       true, true, false, false},
   };
   for (const Case& c : cases) {
     Plot().Image1->SetBounds(0, 0, 500, 500);

@@ -18,7 +18,8 @@ using Pixels = std::set<std::pair<std::int64_t, std::int64_t>>; // (x, y)
 struct Collect {
   Pixels* out;
   void operator()(std::int64_t y, std::int64_t x0, std::int64_t x1) const {
-    for (std::int64_t x = x0; x < x1; ++x) out->insert({x, y});
+    for (std::int64_t x = x0; x < x1; ++x)
+      out->insert({x, y});
   }
 };
 
@@ -33,7 +34,8 @@ Pixels Unclipped(bool wide, Point a, Point b) {
     vcl::raster::WideLine(big, sa, sb, Collect{&shifted});
   else
     vcl::raster::ThinLine(big, sa, sb, Collect{&shifted});
-  for (auto [x, y] : shifted) out.insert({x - kReach, y - kReach});
+  for (auto [x, y] : shifted)
+    out.insert({x - kReach, y - kReach});
   return out;
 }
 
@@ -76,7 +78,8 @@ TEST(ThinLine, EveryOctantBothDirectionsWithTies) {
 Pixels Rows(std::initializer_list<std::tuple<int, int, int>> rows) {
   Pixels out;
   for (auto [y, x0, x1] : rows)
-    for (int x = x0; x <= x1; ++x) out.insert({x, y});
+    for (int x = x0; x <= x1; ++x)
+      out.insert({x, y});
   return out;
 }
 
@@ -119,7 +122,8 @@ TEST(WideLine, TriangleOutlineHasNoGapsAtJoins) {
     side = Unclipped(false, v[k], v[(k + 1) % 3]);
     thin.insert(side.begin(), side.end());
   }
-  for (const auto& p : thin) EXPECT_TRUE(wide.count(p)) << p.first << "," << p.second;
+  for (const auto& p : thin)
+    EXPECT_TRUE(wide.count(p)) << p.first << "," << p.second;
 }
 
 // Clipping to the surface keeps exactly the unclipped line's pixels that lie on it.
@@ -146,7 +150,8 @@ TEST(Clipping, FarCoordinatesCostNoMoreThanTheSurface) {
   const std::int64_t far = 2000000000;
   // Horizontal through the surface: row 5 entirely, nothing else.
   Pixels row;
-  for (int x = 0; x < 500; ++x) row.insert({x, 5});
+  for (int x = 0; x < 500; ++x)
+    row.insert({x, 5});
   EXPECT_EQ(Clipped(false, s, {-far, 5}, {far, 5}), row);
   // A slanted line between the 32-bit extremes crosses the surface on its diagonal.
   for (bool wide : {false, true}) {

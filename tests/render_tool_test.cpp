@@ -23,18 +23,21 @@ struct ToolRun {
 
 std::string Quote(const std::string& s) {
   std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  for (char c : s)
+    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
 }
 
 ToolRun RenderTool(const std::vector<std::string>& args) {
   std::string command = Quote(QUAVENOR_RENDER);
-  for (const std::string& a : args) command += " " + Quote(a);
+  for (const std::string& a : args)
+    command += " " + Quote(a);
   command += " 2>&1";
   ToolRun run{-1, ""};
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  while (std::fgets(buffer, sizeof buffer, pipe))
+    run.output += buffer;
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
@@ -42,7 +45,8 @@ ToolRun RenderTool(const std::vector<std::string>& args) {
 
 class RenderToolRun : public HeadlessApp {
 protected:
-  RenderToolRun() : dir(fs::temp_directory_path() / ("quavenor-render-test-" + std::to_string(getpid()))) {
+  RenderToolRun()
+      : dir(fs::temp_directory_path() / ("quavenor-render-test-" + std::to_string(getpid()))) {
     fs::create_directories(dir);
   }
   ~RenderToolRun() override { fs::remove_all(dir); }

@@ -37,7 +37,8 @@ TEST(Round, TiesToEvenWithin32Bits) {
       {-2147483648.5L, -2147483648}, // a tie that rounds to the even value in range
       {263.8888888888889L, 264},
   };
-  for (const Case& c : cases) EXPECT_EQ(rtl::Round(Extended(c.in)), c.out) << double(c.in);
+  for (const Case& c : cases)
+    EXPECT_EQ(rtl::Round(Extended(c.in)), c.out) << double(c.in);
 }
 
 TEST(Round, NaNAndOutOfRangeAreInvalid) {
@@ -65,10 +66,11 @@ TEST(Extended, ErrorsCarryTheSystemsMessages) {
       {"1 <= NaN", [] { (void)(Extended(1.0) <= Extended(kNaN)); }, kInvalid},
       {"NaN > NaN", [] { (void)(Extended(kNaN) > Extended(kNaN)); }, kInvalid},
       {"1 >= NaN", [] { (void)(Extended(1.0) >= Extended(kNaN)); }, kInvalid},
-      {"signalling NaN loaded",
-       [] { Extended(std::numeric_limits<double>::signaling_NaN()); }, kInvalid},
+      {"signalling NaN loaded", [] { Extended(std::numeric_limits<double>::signaling_NaN()); },
+       kInvalid},
   };
-  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.op), c.message) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(ErrorOf(c.op), c.message) << c.name;
 }
 
 TEST(Extended, ErrorsShareOneBaseClass) {
@@ -140,11 +142,15 @@ TEST(IntToStr, DecimalWithoutPlusOrLeadingZeros) {
   struct Case {
     std::int32_t in;
     const char* out;
-  } cases[] = {{0, "0"},      {7, "7"},
-               {-1, "-1"},    {10, "10"},
-               {-30, "-30"},  {2147483647, "2147483647"},
+  } cases[] = {{0, "0"},
+               {7, "7"},
+               {-1, "-1"},
+               {10, "10"},
+               {-30, "-30"},
+               {2147483647, "2147483647"},
                {-2147483647 - 1, "-2147483648"}};
-  for (const Case& c : cases) EXPECT_EQ(rtl::IntToStr(c.in), c.out);
+  for (const Case& c : cases)
+    EXPECT_EQ(rtl::IntToStr(c.in), c.out);
 }
 
 } // namespace

@@ -27,7 +27,8 @@ protected:
     PixelSet out;
     vcl::raster::ThinLine({500, 500}, {a.X, a.Y}, {b.X, b.Y},
                           [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
-                            for (auto x = x0; x < x1; ++x) out.insert({int(x), int(y)});
+                            for (auto x = x0; x < x1; ++x)
+                              out.insert({int(x), int(y)});
                           });
     return out;
   }
@@ -40,14 +41,16 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 TEST_F(Segments, AxisParallelLinesOfTheDemonstration) {
   Plot().HorizontalLine(-9, 9, 0, 255, 0, 0);
   PixelSet row;
-  for (int x = 0; x < 500; ++x) row.insert({x, 264});
+  for (int x = 0; x < 500; ++x)
+    row.insert({x, 264});
   EXPECT_EQ(PixelsOf(kRed), row);
   EXPECT_EQ(Canvas().PenPos(), (vcl::TPoint{500, 264}));
 
   Plot().ClearPlot(255, 255, 255);
   Plot().VerticalLine(-8.5, 9.5, 0, 255, 0, 0);
   PixelSet column;
-  for (int y = 1; y < 500; ++y) column.insert({250, y});
+  for (int y = 1; y < 500; ++y)
+    column.insert({250, y});
   EXPECT_EQ(PixelsOf(kRed), column);
 }
 
@@ -104,7 +107,9 @@ TEST_F(Segments, ErrorAtTheEndLeavesThePenAtTheStartPixel) {
 
 TEST_F(Segments, ErrorInATriangleCancelsTheLaterSides) {
   Plot().ClearPlot(255, 255, 255);
-  EXPECT_EQ(ErrorOf([&] { Plot().Triangle({8, 2, 1}, {6, 1, 1}, {3, -9e7, 1}, 255, 0, 0); }),
+  EXPECT_EQ(ErrorOf([&] {
+              Plot().Triangle({8, 2, 1}, {6, 1, 1}, {3, -9e7, 1}, 255, 0, 0);
+            }),
             kInvalid);
   EXPECT_EQ(PixelsOf(kRed), Line({472, 208}, {417, 236}));
   EXPECT_EQ(Canvas().PenPos(), (vcl::TPoint{417, 236}));

@@ -23,8 +23,8 @@ TEST_F(StartUp, PlotWindowIsTheMainWindowAtItsPlace) {
   EXPECT_TRUE(Draw2D->Visible());
   EXPECT_FALSE(Draw2D->Scaled);
   EXPECT_EQ(Draw2D->Color, vcl::clWhite);
-  for (vcl::TControl* c : {static_cast<vcl::TControl*>(Draw2D->Panel1),
-                           static_cast<vcl::TControl*>(Draw2D->Image1)}) {
+  for (vcl::TControl* c :
+       {static_cast<vcl::TControl*>(Draw2D->Panel1), static_cast<vcl::TControl*>(Draw2D->Image1)}) {
     EXPECT_EQ(c->Left(), 0);
     EXPECT_EQ(c->Top(), 0);
     EXPECT_EQ(c->Width(), 500);
@@ -101,7 +101,8 @@ TEST_F(StartUp, SurfaceIs500By500WhiteAt24Bits) {
   EXPECT_EQ(Surface().Height(), 500);
   EXPECT_EQ(Surface().PixelFormat(), vcl::TPixelFormat::pf24bit);
   for (int y = 0; y < 500; ++y)
-    for (int x = 0; x < 500; ++x) ASSERT_EQ(Surface().Pixel(x, y), vcl::clWhite) << x << "," << y;
+    for (int x = 0; x < 500; ++x)
+      ASSERT_EQ(Surface().Pixel(x, y), vcl::clWhite) << x << "," << y;
   EXPECT_EQ(Canvas().Pen->Color, vcl::clWhite);
   EXPECT_EQ(Canvas().Brush->Color, vcl::clWhite);
   EXPECT_EQ(Canvas().Pen->Width, 1);
@@ -111,8 +112,8 @@ TEST_F(StartUp, FieldsStartAtZero) {
   plotting::TDraw2D& p = Plot();
   for (double v : {p.ScaleX, p.ScaleY, p.OffsetX, p.OffsetY, p.XMin, p.XMax, p.YMin, p.YMax})
     EXPECT_EQ(v, 0.0);
-  for (const plotting::TPoint3* q : {&p.VertexA, &p.VertexB, &p.VertexC, &p.MovedA, &p.MovedB,
-                                     &p.MovedC})
+  for (const plotting::TPoint3* q :
+       {&p.VertexA, &p.VertexB, &p.VertexC, &p.MovedA, &p.MovedB, &p.MovedC})
     EXPECT_TRUE(q->x == 0 && q->y == 0 && q->w == 0);
   EXPECT_EQ(p.ColorR + p.ColorG + p.ColorB, 0);
 }
@@ -130,7 +131,8 @@ TEST_F(StartUp, ClearPlotFillsEverythingWithTheColourValue) {
     EXPECT_EQ(Canvas().Pen->Width, 2);
     int count = 0;
     for (int y = 0; y < 500; ++y)
-      for (int x = 0; x < 500; ++x) count += Surface().Pixel(x, y) == c.value;
+      for (int x = 0; x < 500; ++x)
+        count += Surface().Pixel(x, y) == c.value;
     EXPECT_EQ(count, 250000);
   }
 }
@@ -140,7 +142,8 @@ TEST_F(StartUp, ClearPlotAfterADrawingBlackensEveryPixel) {
   Plot().ClearPlot(0, 0, 0);
   int count = 0;
   for (int y = 0; y < 500; ++y)
-    for (int x = 0; x < 500; ++x) count += Surface().Pixel(x, y) == vcl::clBlack;
+    for (int x = 0; x < 500; ++x)
+      count += Surface().Pixel(x, y) == vcl::clBlack;
   EXPECT_EQ(count, 250000);
 }
 

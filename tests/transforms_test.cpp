@@ -18,23 +18,35 @@ const double kPiOver3 = 1.0471975511965976; // the Double nearest pi/3
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool Same(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 ::testing::AssertionResult SamePoint(const TPoint3& got, const TPoint3& want) {
   if (Same(got.x, want.x) && Same(got.y, want.y) && Same(got.w, want.w))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ", " << got.w
-                                       << ") instead of (" << want.x << ", " << want.y << ", "
-                                       << want.w << ")";
+  return ::testing::AssertionFailure()
+         << "(" << got.x << ", " << got.y << ", " << got.w << ") instead of (" << want.x << ", "
+         << want.y << ", " << want.w << ")";
 }
 
 // Fills a matrix by the named builder.
 using Builder = void (*)(plotting::TDraw2D&, TMatrix3&);
-void Translate(plotting::TDraw2D& p, TMatrix3& m) { p.TranslationMatrix({-5.5, -2.5, 12345}, m); }
-void ReflectX(plotting::TDraw2D& p, TMatrix3& m) { p.ReflectionXMatrix(m); }
-void ReflectY(plotting::TDraw2D& p, TMatrix3& m) { p.ReflectionYMatrix(m); }
-void ReflectPoint(plotting::TDraw2D& p, TMatrix3& m) { p.PointReflectionMatrix(m); }
-void Rotate(plotting::TDraw2D& p, TMatrix3& m) { p.RotationMatrix(kPiOver3, m); }
+void Translate(plotting::TDraw2D& p, TMatrix3& m) {
+  p.TranslationMatrix({-5.5, -2.5, 12345}, m);
+}
+void ReflectX(plotting::TDraw2D& p, TMatrix3& m) {
+  p.ReflectionXMatrix(m);
+}
+void ReflectY(plotting::TDraw2D& p, TMatrix3& m) {
+  p.ReflectionYMatrix(m);
+}
+void ReflectPoint(plotting::TDraw2D& p, TMatrix3& m) {
+  p.PointReflectionMatrix(m);
+}
+void Rotate(plotting::TDraw2D& p, TMatrix3& m) {
+  p.RotationMatrix(kPiOver3, m);
+}
 
 TEST_F(Transforms, DemonstrationTriangleUnderEachBuilder) {
   const TPoint3 a{8, 2, 1}, b{6, 1, 1}, c{3, 4, 1};
@@ -76,13 +88,14 @@ TEST_F(Transforms, BuildersWriteAllNineEntries) {
       {"point reflection", ReflectPoint, {-1, 0, 0, 0, -1, 0, 0, 0, 1}},
       {"rotation",
        Rotate,
-       {0.5000000000000001, 0.8660254037844386, 0, -0.8660254037844386, 0.5000000000000001, 0, 0,
-        0, 1}},
+       {0.5000000000000001, 0.8660254037844386, 0, -0.8660254037844386, 0.5000000000000001, 0, 0, 0,
+        1}},
   };
   for (const Case& k : cases) {
     TMatrix3 m;
     for (auto& row : m.M)
-      for (double& v : row) v = -kNaN; // leftovers that must not survive
+      for (double& v : row)
+        v = -kNaN; // leftovers that must not survive
     k.build(Plot(), m);
     for (int i = 0; i < 9; ++i)
       EXPECT_TRUE(Same(m.M[i / 3][i % 3], k.entries[i]))
@@ -206,7 +219,8 @@ TEST_F(Transforms, RotationAnglesAtTheEdges) {
   EXPECT_EQ(ErrorOf([&] { Plot().RotationMatrix(kInf, m); }), kInvalid);
   EXPECT_EQ(ErrorOf([&] { Plot().RotationMatrix(-kInf, m); }), kInvalid);
   Plot().RotationMatrix(kNaN, m);
-  for (int i : {0, 1, 3, 4}) EXPECT_TRUE(std::isnan(m.M[i / 3][i % 3])) << i;
+  for (int i : {0, 1, 3, 4})
+    EXPECT_TRUE(std::isnan(m.M[i / 3][i % 3])) << i;
   EXPECT_EQ(m.M[2][2], 1);
   // Angles of 2^63 and more still give a rotation: cos^2 + sin^2 = 1.
   for (double angle : {0x1p63, -0x1p63, 1e22, 1e300}) {

@@ -16,7 +16,8 @@ namespace tools {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
-  throw rtl::Exception(what + " \"" + path + "\"" + (errno ? ": " + std::string(std::strerror(errno)) : ""));
+  throw rtl::Exception(what + " \"" + path + "\"" +
+                       (errno ? ": " + std::string(std::strerror(errno)) : ""));
 }
 
 struct FileCloser {
@@ -107,7 +108,8 @@ Picture PictureOf(const vcl::TBitmap& bitmap) {
   p.Height = bitmap.Height();
   p.Pixels.reserve(std::size_t(p.Width) * p.Height);
   for (int y = 0; y < p.Height; ++y)
-    for (int x = 0; x < p.Width; ++x) p.Pixels.push_back(bitmap.Pixel(x, y));
+    for (int x = 0; x < p.Width; ++x)
+      p.Pixels.push_back(bitmap.Pixel(x, y));
   return p;
 }
 

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   application::StartUp(nullptr);
-  for (int i = 0; i < options.Presses; ++i) application::Control_Panel->Button1->Click();
+  for (int i = 0; i < options.Presses; ++i)
+    application::Control_Panel->Button1->Click();
   int status = 0;
   for (const std::string& message : vcl::Application->ErrorLog()) {
     std::fprintf(stderr, "quavenor-render: %s\n", message.c_str());

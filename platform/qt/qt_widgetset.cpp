@@ -48,8 +48,12 @@ void QtWidgetSet::ShowErrorBox(const std::string& title, const std::string& mess
   box.exec();
 }
 
-void QtWidgetSet::RunLoop() { impl_->app.exec(); }
+void QtWidgetSet::RunLoop() {
+  impl_->app.exec();
+}
 
-void QtWidgetSet::QuitLoop() { impl_->app.quit(); }
+void QtWidgetSet::QuitLoop() {
+  impl_->app.quit();
+}
 
 } // namespace qtws

@@ -61,8 +61,7 @@ public:
 private:
   static Extended Checked(long double result, Extended a, Extended b) {
     if (std::isnan(result) && !std::isnan(a.value_) && !std::isnan(b.value_)) throw EInvalidOp();
-    if (std::isinf(result) && std::isfinite(a.value_) && std::isfinite(b.value_))
-      throw EOverflow();
+    if (std::isinf(result) && std::isfinite(a.value_) && std::isfinite(b.value_)) throw EOverflow();
     return Extended(result);
   }
   static void Ordered(Extended a, Extended b) {

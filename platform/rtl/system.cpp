@@ -13,7 +13,9 @@ std::vector<std::function<void()>>& ExitProcs() {
 }
 } // namespace
 
-void AddExitProc(std::function<void()> proc) { ExitProcs().push_back(std::move(proc)); }
+void AddExitProc(std::function<void()> proc) {
+  ExitProcs().push_back(std::move(proc));
+}
 
 void Halt(int exitCode) {
   auto& procs = ExitProcs();

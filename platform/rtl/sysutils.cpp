@@ -2,6 +2,8 @@
 
 namespace rtl {
 
-std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+std::string IntToStr(std::int32_t value) {
+  return std::to_string(value);
+}
 
 } // namespace rtl

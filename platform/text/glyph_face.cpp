@@ -1,8 +1,8 @@
 #include "platform/text/glyph_face.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
-#include <algorithm>
 #include <utility>
 
 #include <fontconfig/fontconfig.h>
@@ -78,7 +78,9 @@ GlyphFace::GlyphFace(const std::string& file, int index, StandInSize size)
   }
 }
 
-GlyphFace::~GlyphFace() { FT_Done_Face(impl_->face); }
+GlyphFace::~GlyphFace() {
+  FT_Done_Face(impl_->face);
+}
 
 std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height) {
   // Glyphs are rendered whole: a giant font would mean giant bitmaps.
@@ -111,8 +113,8 @@ Glyph GlyphFace::Render(char32_t code) {
   for (int y = 0; y < g.Rows; ++y) {
     const unsigned char* row = bm.buffer + y * bm.pitch;
     for (int x = 0; x < g.Width; ++x) {
-      const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1
-                                                          : row[x] >= 128;
+      const bool on =
+          bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
       g.Bits[std::size_t(y) * g.Width + x] = on ? 1 : 0;
     }
   }
@@ -134,7 +136,8 @@ const Glyph& GlyphFace::Get(char32_t code) {
 
 int GlyphFace::TextWidth(std::u32string_view text) {
   int width = 0;
-  for (char32_t c : text) width += Get(c).Advance;
+  for (char32_t c : text)
+    width += Get(c).Advance;
   return width;
 }
 

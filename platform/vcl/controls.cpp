@@ -11,7 +11,8 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 }
 
 TComponent::~TComponent() {
-  while (!components_.empty()) delete components_.back();
+  while (!components_.empty())
+    delete components_.back();
   if (owner_) std::erase(owner_->components_, this);
 }
 
@@ -25,7 +26,8 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
   Unrealise();
-  for (TControl* child : controls_) child->parent_ = nullptr;
+  for (TControl* child : controls_)
+    child->parent_ = nullptr;
   if (parent_) std::erase(parent_->controls_, this);
 }
 
@@ -71,12 +73,14 @@ void TControl::Click() {
 
 void TControl::Realise(IWidgetSet& widgetSet) {
   if (!peer_) peer_ = widgetSet.CreatePeer(*this);
-  for (TControl* child : controls_) child->Realise(widgetSet);
+  for (TControl* child : controls_)
+    child->Realise(widgetSet);
   peer_->ChildrenRealised();
 }
 
 void TControl::Unrealise() {
-  for (TControl* child : controls_) child->Unrealise();
+  for (TControl* child : controls_)
+    child->Unrealise();
   peer_.reset();
 }
 

@@ -34,9 +34,15 @@ constexpr std::int64_t kMaxBitmapBytes = std::int64_t(1) << 30;
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 TBitmap::~TBitmap() = default;
 
-void TBitmap::SetWidth(int width) { Resize(width, height_); }
-void TBitmap::SetHeight(int height) { Resize(width_, height); }
-void TBitmap::SetSize(int width, int height) { Resize(width, height); }
+void TBitmap::SetWidth(int width) {
+  Resize(width, height_);
+}
+void TBitmap::SetHeight(int height) {
+  Resize(width_, height);
+}
+void TBitmap::SetSize(int width, int height) {
+  Resize(width, height);
+}
 
 void TBitmap::SetPixelFormat(TPixelFormat format) {
   if (format != TPixelFormat::pfDevice && format != TPixelFormat::pf24bit)
@@ -84,7 +90,9 @@ void TBitmap::FillSpan(int y, int x0, int x1, TColor color) {
 
 namespace {
 
-raster::Surface SurfaceOf(const TBitmap& bitmap) { return {bitmap.Width(), bitmap.Height()}; }
+raster::Surface SurfaceOf(const TBitmap& bitmap) {
+  return {bitmap.Width(), bitmap.Height()};
+}
 
 auto Painter(TBitmap& bitmap, TColor color) {
   return [&bitmap, color](std::int64_t y, std::int64_t x0, std::int64_t x1) {
@@ -109,7 +117,9 @@ int TCanvas::CheckedPenWidth() const {
   return Pen->Width;
 }
 
-void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+void TCanvas::MoveTo(int x, int y) {
+  penPos_ = {x, y};
+}
 
 void TCanvas::LineTo(int x, int y) {
   const int width = CheckedPenWidth();
@@ -155,14 +165,18 @@ text::GlyphFace& TCanvas::Face() {
 }
 
 namespace {
-bool IsSymbol(const TFont& font) { return font.Charset == TFontCharset::SYMBOL_CHARSET; }
+bool IsSymbol(const TFont& font) {
+  return font.Charset == TFontCharset::SYMBOL_CHARSET;
+}
 } // namespace
 
 int TCanvas::TextWidth(const std::string& text) {
   return Face().TextWidth(text::DecodeText(text, IsSymbol(*Font)));
 }
 
-int TCanvas::TextHeight(const std::string&) { return Face().CellHeight(); }
+int TCanvas::TextHeight(const std::string&) {
+  return Face().CellHeight();
+}
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
   text::GlyphFace& face = Face();
@@ -183,7 +197,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
       const std::uint8_t* bits = g.Bits.data() + std::size_t(row) * g.Width;
       for (int col = 0; col < g.Width; ++col) {
         const std::int64_t px = gx + col;
-        if (bits[col] && px >= 0 && px < s.Width) bitmap_.FillSpan(int(py), int(px), int(px) + 1, ink);
+        if (bits[col] && px >= 0 && px < s.Width)
+          bitmap_.FillSpan(int(py), int(px), int(px) + 1, ink);
       }
     }
     penX += g.Advance;
@@ -192,6 +207,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   bitmap_.Changed();
 }
 
-TColor TCanvas::Pixel(int x, int y) const { return bitmap_.Pixel(x, y); }
+TColor TCanvas::Pixel(int x, int y) const {
+  return bitmap_.Pixel(x, y);
+}
 
 } // namespace vcl

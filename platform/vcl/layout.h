@@ -22,7 +22,7 @@ struct TFontLayout {
 template <class F> using THandler = void (F::*)(TObject* Sender);
 
 template <class F>
-using TChildField = std::variant<TPanel* F::*, TImage* F::*, TButton* F::*, TStaticText* F::*>;
+using TChildField = std::variant<TPanel * F::*, TImage * F::*, TButton * F::*, TStaticText * F::*>;
 
 template <class F> struct TChildLayout {
   const char* Name;

@@ -30,7 +30,9 @@ inline Wide FloorDiv(Wide num, Wide den) {
   if (num % den != 0 && num < 0) --q;
   return q;
 }
-inline Wide CeilDiv(Wide num, Wide den) { return -FloorDiv(-num, den); }
+inline Wide CeilDiv(Wide num, Wide den) {
+  return -FloorDiv(-num, den);
+}
 
 // The nearest integer to t / n (n > 0); an exact half goes to the smaller one.
 inline std::int64_t RoundHalfDown(Wide t, Wide n) {
@@ -72,7 +74,8 @@ void FillRect(Surface s, std::int64_t x0, std::int64_t y0, std::int64_t x1, std:
   x1 = std::min(x1, s.Width);
   y1 = std::min(y1, s.Height);
   if (x0 >= x1) return;
-  for (std::int64_t y = y0; y < y1; ++y) sink(y, x0, x1);
+  for (std::int64_t y = y0; y < y1; ++y)
+    sink(y, x0, x1);
 }
 
 // One-pixel line from a up to, not including, b: one pixel for each position along the major
@@ -113,7 +116,8 @@ template <class Sink> void ThinLine(Surface s, Point a, Point b, Sink&& sink) {
     }
     // Consecutive pixels on one row go out as one span.
     std::int64_t j = i + 1;
-    while (j < hi && minorAt(j) == minor) ++j;
+    while (j < hi && minorAt(j) == minor)
+      ++j;
     const std::int64_t last = major0 + dir * (j - 1);
     sink(minor, std::min(major, last), std::max(major, last) + 1);
     i = j;
@@ -139,7 +143,8 @@ template <class Sink> void FillConvex(Surface s, const Point (&v)[4], Sink&& sin
       if (p.Y == q.Y) continue;
       if (p.Y > q.Y) std::swap(p, q);
       if (y < p.Y || y >= q.Y) continue;
-      const Wide num = static_cast<Wide>(p.X) * (q.Y - p.Y) + static_cast<Wide>(y - p.Y) * (q.X - p.X);
+      const Wide num =
+          static_cast<Wide>(p.X) * (q.Y - p.Y) + static_cast<Wide>(y - p.Y) * (q.X - p.X);
       crossings[count++] = static_cast<std::int64_t>(detail::CeilDiv(num, q.Y - p.Y));
     }
     for (int k = 1; k < count; ++k) // at most four: an insertion sort

@@ -46,16 +46,15 @@ int Grab(Display* display, Window window, const std::string& file) {
   int x, y, width, height;
   if (!Geometry(display, window, x, y, width, height)) return Fail("no such window");
   // Read from the root window: what the screen shows at the window's place.
-  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes, ZPixmap);
   if (!image) return Fail("cannot read the screen");
   vcl::TBitmap bitmap;
   bitmap.SetSize(width, height);
   for (int row = 0; row < height; ++row)
     for (int col = 0; col < width; ++col) {
       const unsigned long p = XGetPixel(image, col, row);
-      bitmap.FillSpan(row, col, col + 1,
-                      vcl::RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF));
+      bitmap.FillSpan(row, col, col + 1, vcl::RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF));
     }
   XDestroyImage(image);
   try {

@@ -1,0 +1,126 @@
+// The Qt widget set on Qt's offscreen platform: the real start-up realised as widgets, the
+// error box, the tab order, painting from the bitmap and closing windows.
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "application/control_panel.h"
+#include "application/startup.h"
+#include "platform/qt/qt_widgetset.h"
+#include "plotting/graph2d_2005.h"
+
+namespace {
+
+using application::Control_Panel;
+using plotting::Draw2D;
+
+QWidget* TopLevel(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == title && w->isVisible()) return w;
+  return nullptr;
+}
+
+class QtWidgets : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "qt_widgets_test";
+    static char* argv[] = {name, nullptr};
+    widgetSet = new qtws::QtWidgetSet(argc, argv);
+  }
+  static void TearDownTestSuite() {
+    delete widgetSet;
+    widgetSet = nullptr;
+  }
+  QtWidgets() {
+    application::StartUp(widgetSet);
+    QApplication::processEvents();
+  }
+  ~QtWidgets() override { application::ShutDown(); }
+
+  static qtws::QtWidgetSet* widgetSet;
+};
+qtws::QtWidgetSet* QtWidgets::widgetSet = nullptr;
+
+TEST_F(QtWidgets, BothWindowsWithTheirControls) {
+  QWidget* plot = TopLevel("Quavenor");
+  QWidget* panel = TopLevel("Control Panel");
+  ASSERT_TRUE(plot && panel);
+  EXPECT_EQ(plot->size(), QSize(500, 500));
+  EXPECT_EQ(plot->pos(), QPoint(60, 150));
+  EXPECT_EQ(panel->size(), QSize(211, 85));
+  EXPECT_EQ(panel->pos(), QPoint(178, 35));
+  QList<QPushButton*> buttons = panel->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  EXPECT_EQ(buttons[0]->text(), "Draw");
+  EXPECT_EQ(buttons[0]->geometry(), QRect(7, 7, 72, 33));
+  EXPECT_EQ(buttons[1]->text(), "Exit");
+  QList<QLabel*> labels = panel->findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 2);
+  EXPECT_EQ(labels[0]->text(), QString(QChar(0x00A9))); // the Symbol font's 0xE3
+  EXPECT_EQ(labels[1]->geometry(), QRect(20, 51, 74, 15));
+}
+
+TEST_F(QtWidgets, TabOrderIsButtonsThenTexts) {
+  QWidget* panel = TopLevel("Control Panel");
+  ASSERT_TRUE(panel);
+  QList<QPushButton*> buttons = panel->findChildren<QPushButton*>();
+  QList<QLabel*> labels = panel->findChildren<QLabel*>();
+  EXPECT_EQ(buttons[0]->nextInFocusChain(), buttons[1]);
+  EXPECT_EQ(buttons[1]->nextInFocusChain(), labels[0]);
+  EXPECT_EQ(labels[0]->nextInFocusChain(), labels[1]);
+}
+
+TEST_F(QtWidgets, PlotWindowShowsItsBitmapAfterDraw) {
+  QWidget* panel = TopLevel("Control Panel");
+  ASSERT_TRUE(panel);
+  panel->findChildren<QPushButton*>()[0]->click();
+  QApplication::processEvents();
+  const QImage shown = TopLevel("Quavenor")->grab().toImage();
+  const vcl::TBitmap& bitmap = *Draw2D->Image1->Picture()->Bitmap();
+  ASSERT_EQ(shown.size(), QSize(500, 500));
+  int differing = 0;
+  for (int y = 0; y < 500; ++y)
+    for (int x = 0; x < 500; ++x) {
+      const QRgb p = shown.pixel(x, y);
+      differing += vcl::RGB(qRed(p), qGreen(p), qBlue(p)) != bitmap.Pixel(x, y);
+    }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(QtWidgets, HandlerErrorShowsAnErrorBoxAndTheProgramGoesOn) {
+  int runs = 0;
+  Control_Panel->Button1->OnClick = [&](vcl::TObject*) {
+    if (++runs == 1) throw rtl::EOverflow();
+  };
+  QString shownText;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    shownText = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  QPushButton* draw = TopLevel("Control Panel")->findChildren<QPushButton*>()[0];
+  draw->click(); // returns when the box is closed
+  EXPECT_EQ(shownText, "Floating point overflow");
+  draw->click();
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(QtWidgets, ClosingWindows) {
+  TopLevel("Control Panel")->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(Control_Panel->Visible());
+  EXPECT_EQ(TopLevel("Control Panel"), nullptr);
+  EXPECT_FALSE(vcl::Application->Terminated());
+  TopLevel("Quavenor")->close();
+  EXPECT_TRUE(vcl::Application->Terminated());
+}
+
+} // namespace
