@@ -5,6 +5,7 @@
 // stay as every other library expects them.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -17,7 +18,7 @@ public:
   constexpr Extended() = default;
   // Loading a signalling NaN is an invalid operation; a quiet NaN passes.
   Extended(double v) : value_(v) {
-    if (issignaling(v)) throw EInvalidOp();
+    if (IsSignalling(v)) throw EInvalidOp();
   }
   constexpr Extended(long double v) : value_(v) {}
   constexpr Extended(std::int32_t v) : value_(v) {}
@@ -59,6 +60,12 @@ public:
   }
 
 private:
+  // All exponent bits set, a nonzero fraction, and the quiet bit clear.
+  static bool IsSignalling(double v) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    return (bits & 0x7FF0000000000000u) == 0x7FF0000000000000u &&
+           (bits & 0x000FFFFFFFFFFFFFu) != 0 && (bits & 0x0008000000000000u) == 0;
+  }
   static Extended Checked(long double result, Extended a, Extended b) {
     if (std::isnan(result) && !std::isnan(a.value_) && !std::isnan(b.value_)) throw EInvalidOp();
     if (std::isinf(result) && std::isfinite(a.value_) && std::isfinite(b.value_)) throw EOverflow();

@@ -14,7 +14,9 @@ Extended ExtendedFromBytes(const unsigned char (&bytes)[10]) {
 std::int32_t Round(Extended x) {
   const long double v = x.Value();
   if (std::isnan(v)) throw EInvalidOp();
-  const long double r = std::nearbyint(v); // the default rounding mode: ties to even
+  // The current rounding mode, which nothing changes from its default: ties to even. rint
+  // rather than nearbyint, which saves and restores the floating-point state on every call.
+  const long double r = std::rint(v);
   if (r < -2147483648.0L || r > 2147483647.0L) throw EInvalidOp();
   return static_cast<std::int32_t>(r);
 }

@@ -99,58 +99,122 @@ template <class Sink> void ThinLine(Surface s, Point a, Point b, Sink&& sink) {
   std::int64_t lo = 0, hi = n;
   detail::ClipSteps(major0, dir, majorLimit, n, lo, hi);
   if (lo >= hi) return;
-  // The minor coordinate is monotonic in i, so its in-surface steps are one interval.
-  if (dMinor >= 0) {
-    lo = detail::FirstTrue(lo, hi, [&](std::int64_t i) { return minorAt(i) >= 0; });
-    hi = detail::FirstTrue(lo, hi, [&](std::int64_t i) { return minorAt(i) >= minorLimit; });
-  } else {
-    lo = detail::FirstTrue(lo, hi, [&](std::int64_t i) { return minorAt(i) < minorLimit; });
-    hi = detail::FirstTrue(lo, hi, [&](std::int64_t i) { return minorAt(i) < 0; });
-  }
-  for (std::int64_t i = lo; i < hi;) {
-    const std::int64_t major = major0 + dir * i, minor = minorAt(i);
-    if (!xMajor) {
-      sink(major, minor, minor + 1);
-      ++i;
-      continue;
+  // The minor coordinate is monotonic in i, so its in-surface steps are one interval; search
+  // for its ends only when they are not already inside.
+  auto inside = [&](std::int64_t i) {
+    const std::int64_t m = minorAt(i);
+    return m >= 0 && m < minorLimit;
+  };
+  if (!inside(lo) || !inside(hi - 1)) {
+    if (dMinor >= 0) {
+      lo = detail::FirstTrue(lo, hi, [&](std::int64_t i) { return minorAt(i) >= 0; });
+      hi = detail::FirstTrue(lo, hi, [&](std::int64_t i) { return minorAt(i) >= minorLimit; });
+    } else {
+      lo = detail::FirstTrue(lo, hi, [&](std::int64_t i) { return minorAt(i) < minorLimit; });
+      hi = detail::FirstTrue(lo, hi, [&](std::int64_t i) { return minorAt(i) < 0; });
     }
-    // Consecutive pixels on one row go out as one span.
-    std::int64_t j = i + 1;
-    while (j < hi && minorAt(j) == minor)
-      ++j;
-    const std::int64_t last = major0 + dir * (j - 1);
-    sink(minor, std::min(major, last), std::max(major, last) + 1);
-    i = j;
+    if (lo >= hi) return;
   }
+  // From lo on, step exactly: minor(i) = minor0 + floor(num / den) with num = 2 dMinor i + n - 1
+  // and den = 2n, kept as quotient and remainder.
+  const std::int64_t den = 2 * n, inc = 2 * dMinor;
+  std::int64_t minor = minorAt(lo);
+  std::int64_t rem = static_cast<std::int64_t>(static_cast<Wide>(inc) * lo + n - 1 -
+                                               static_cast<Wide>(minor - minor0) * den);
+  auto step = [&] {
+    rem += inc;
+    if (rem >= den) {
+      rem -= den;
+      ++minor;
+    } else if (rem < 0) {
+      rem += den;
+      --minor;
+    }
+  };
+  std::int64_t major = major0 + dir * lo;
+  if (!xMajor) {
+    for (std::int64_t i = lo; i < hi; ++i, major += dir, step())
+      sink(major, minor, minor + 1);
+    return;
+  }
+  // Consecutive pixels on one row go out as one span.
+  std::int64_t runStart = major, runMinor = minor;
+  for (std::int64_t i = lo; i < hi; ++i, major += dir, step()) {
+    if (minor != runMinor) {
+      const std::int64_t last = major - dir;
+      sink(runMinor, std::min(runStart, last), std::max(runStart, last) + 1);
+      runStart = major;
+      runMinor = minor;
+    }
+  }
+  const std::int64_t last = major - dir;
+  sink(runMinor, std::min(runStart, last), std::max(runStart, last) + 1);
 }
+
+namespace detail {
+
+// The crossings ceil(x) of one polygon edge with the rows y0 <= y < y1, row after row.
+class EdgeWalk {
+public:
+  EdgeWalk() = default;
+  EdgeWalk(Point p, Point q, std::int64_t firstRow) : den_(q.Y - p.Y) {
+    const std::int64_t dx = q.X - p.X;
+    step_ = static_cast<std::int64_t>(FloorDiv(dx, den_));
+    stepRem_ = dx - step_ * den_;
+    // x(y) = num / den with num = p.X den + (y - p.Y) dx, written as ceil - rem / den.
+    const Wide num = static_cast<Wide>(p.X) * den_ + static_cast<Wide>(firstRow - p.Y) * dx;
+    x_ = static_cast<std::int64_t>(CeilDiv(num, den_));
+    rem_ = static_cast<std::int64_t>(static_cast<Wide>(x_) * den_ - num);
+  }
+  std::int64_t X() const { return x_; }
+  void NextRow() {
+    x_ += step_;
+    rem_ -= stepRem_;
+    if (rem_ < 0) {
+      rem_ += den_;
+      ++x_;
+    }
+  }
+
+private:
+  std::int64_t den_ = 1, step_ = 0, stepRem_ = 0, x_ = 0, rem_ = 0;
+};
+
+} // namespace detail
 
 // Fills a convex polygon by the top-left rule: row y takes the columns x with
 // ceil(left crossing) <= x < ceil(right crossing); an edge covers the rows y0 <= y < y1.
 template <class Sink> void FillConvex(Surface s, const Point (&v)[4], Sink&& sink) {
-  using detail::Wide;
+  struct Edge {
+    std::int64_t top, bottom;
+    detail::EdgeWalk walk;
+  } edges[4];
+  int count = 0;
   std::int64_t yMin = v[0].Y, yMax = v[0].Y;
-  for (const Point& p : v) {
+  for (int k = 0; k < 4; ++k) {
+    Point p = v[k], q = v[(k + 1) % 4];
     yMin = std::min(yMin, p.Y);
     yMax = std::max(yMax, p.Y);
+    if (p.Y == q.Y) continue;
+    if (p.Y > q.Y) std::swap(p, q);
+    const std::int64_t top = std::max<std::int64_t>(p.Y, 0), bottom = std::min(q.Y, s.Height);
+    if (top < bottom) edges[count++] = {top, bottom, detail::EdgeWalk(p, q, top)};
   }
   yMin = std::max<std::int64_t>(yMin, 0);
   yMax = std::min(yMax, s.Height);
   for (std::int64_t y = yMin; y < yMax; ++y) {
     std::int64_t crossings[4];
-    int count = 0;
-    for (int k = 0; k < 4; ++k) {
-      Point p = v[k], q = v[(k + 1) % 4];
-      if (p.Y == q.Y) continue;
-      if (p.Y > q.Y) std::swap(p, q);
-      if (y < p.Y || y >= q.Y) continue;
-      const Wide num =
-          static_cast<Wide>(p.X) * (q.Y - p.Y) + static_cast<Wide>(y - p.Y) * (q.X - p.X);
-      crossings[count++] = static_cast<std::int64_t>(detail::CeilDiv(num, q.Y - p.Y));
+    int n = 0;
+    for (int k = 0; k < count; ++k) {
+      Edge& e = edges[k];
+      if (y < e.top || y >= e.bottom) continue;
+      crossings[n++] = e.walk.X();
+      e.walk.NextRow();
     }
-    for (int k = 1; k < count; ++k) // at most four: an insertion sort
+    for (int k = 1; k < n; ++k) // at most four: an insertion sort
       for (int j = k; j > 0 && crossings[j - 1] > crossings[j]; --j)
         std::swap(crossings[j - 1], crossings[j]);
-    for (int k = 0; k + 1 < count; k += 2) {
+    for (int k = 0; k + 1 < n; k += 2) {
       const std::int64_t x0 = std::max<std::int64_t>(crossings[k], 0);
       const std::int64_t x1 = std::min(crossings[k + 1], s.Width);
       if (x0 < x1) sink(y, x0, x1);
