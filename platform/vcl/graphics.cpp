@@ -1,6 +1,7 @@
 #include "platform/vcl/graphics.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "platform/rtl/sysutils.h"
@@ -74,16 +75,6 @@ TColor TBitmap::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xFFFFFFFFu;
   const std::uint8_t* p = ScanLine(y) + x * 3;
   return RGB(p[2], p[1], p[0]);
-}
-
-void TBitmap::FillSpan(int y, int x0, int x1, TColor color) {
-  const std::uint8_t b = color >> 16 & 0xFF, g = color >> 8 & 0xFF, r = color & 0xFF;
-  std::uint8_t* p = pixels_.data() + std::size_t(y) * stride_ + std::size_t(x0) * 3;
-  for (int x = x0; x < x1; ++x, p += 3) {
-    p[0] = b;
-    p[1] = g;
-    p[2] = r;
-  }
 }
 
 // ---- TCanvas ----

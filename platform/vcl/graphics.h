@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,7 +136,21 @@ public:
   int Stride() const { return stride_; }
   const std::uint8_t* ScanLine(int y) const { return pixels_.data() + std::size_t(y) * stride_; }
   TColor Pixel(int x, int y) const;
-  void FillSpan(int y, int x0, int x1, TColor color);
+  // Paints columns x0..x1-1 of row y, all inside the bitmap, in a plain colour value.
+  void FillSpan(int y, int x0, int x1, TColor color) {
+    const std::uint8_t b = color >> 16 & 0xFF, g = color >> 8 & 0xFF, r = color & 0xFF;
+    std::uint8_t* p = pixels_.data() + std::size_t(y) * stride_ + std::size_t(x0) * 3;
+    std::uint8_t* const end = p + std::size_t(x1 - x0) * 3;
+    if (b == g && g == r) { // white, black and greys: one byte value throughout
+      std::memset(p, b, std::size_t(end - p));
+      return;
+    }
+    for (; p != end; p += 3) {
+      p[0] = b;
+      p[1] = g;
+      p[2] = r;
+    }
+  }
 
   // Called after every change of size or content.
   std::function<void()> OnChange;
