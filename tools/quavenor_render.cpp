@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   try {
     options = tools::ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const rtl::Exception& e) {
-    std::fprintf(stderr, "quavenor-render: %s\n", e.Message.c_str());
+    std::fprintf(stderr, "quavenor-render: %s\n", tools::Printable(e.Message).c_str());
     return 2;
   }
   if (options.Help) {
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     try {
       tools::WritePng(*plotting::Draw2D->Image1->Picture()->Bitmap(), options.File);
     } catch (const rtl::Exception& e) {
-      std::fprintf(stderr, "quavenor-render: %s\n", e.Message.c_str());
+      std::fprintf(stderr, "quavenor-render: %s\n", tools::Printable(e.Message).c_str());
       status = 2;
     }
   }

@@ -19,4 +19,8 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args);
 
 const char* RenderUsage();
 
+// Text as it may stand in a one-line message: control bytes and bytes above 0x7E become \xNN,
+// so no argument or file name can break or rewrite the line.
+std::string Printable(const std::string& text);
+
 } // namespace tools
