@@ -9,6 +9,7 @@ packages=(
   libpng-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -103,5 +103,12 @@ check "the control window is hidden" panel_hidden
 "$xtool" close "$plot"
 check "then closing the plot window ends with code 0" finished_with 0
 
+# 4. A long session: 200 presses of "Draw", then "Exit".
+check "starts for a long session" start
+xdotool mousemove --window "$panel" 43 23 click --repeat 200 --delay 2 1
+check "after 200 presses the screen equals quavenor-render --presses 2" screen_shows "$work/truth2.png"
+click "$panel" 120 23
+check "Exit after 200 presses ends with code 0" finished_with 0
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
