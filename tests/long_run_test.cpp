@@ -1,22 +1,20 @@
 // Many presses of "Draw": the picture settles after the second press and memory stays flat.
-#include <unistd.h>
-
-#include <fstream>
+#include <malloc.h>
 
 #include "tests/headless_app.h"
 #include "tools/png_file.h"
 
 namespace {
 
-// Resident memory of this process in bytes.
-long ResidentBytes() {
-  long pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
+// Bytes of memory the process holds allocated right now. Unlike the resident size, this does
+// not move with how the allocator happens to lay out a heap that earlier tests left behind.
+long AllocatedBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return long(info.uordblks + info.hblkhd);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryIsMeaningful = false; // freed memory waits in quarantine
+constexpr bool kMemoryIsMeaningful = false; // the sanitizer's allocator keeps its own books
 #else
 constexpr bool kMemoryIsMeaningful = true;
 #endif
@@ -28,12 +26,12 @@ TEST_F(LongRun, TenThousandPressesDrawTheSecondPressesPicture) {
   PressDraw();
   const tools::Picture second = tools::PictureOf(Surface());
   for (int i = 0; i < 100; ++i) PressDraw();
-  const long settled = ResidentBytes();
+  const long settled = AllocatedBytes();
   for (int i = 102; i < 10000; ++i) PressDraw();
   EXPECT_TRUE(tools::PictureOf(Surface()).Pixels == second.Pixels);
   EXPECT_TRUE(vcl::Application->ErrorLog().empty());
   if (kMemoryIsMeaningful) {
-    EXPECT_LT(ResidentBytes() - settled, 256 * 1024);
+    EXPECT_LE(AllocatedBytes() - settled, 0);
   }
 }
 

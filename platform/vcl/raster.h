@@ -24,11 +24,14 @@ namespace detail {
 
 using Wide = __int128;
 
-// floor(num / den) for den > 0.
+// floor(num / den) for den > 0. Products of 32-bit coordinates need 128 bits, but on-screen
+// values fit 64, where division is many times cheaper.
 inline Wide FloorDiv(Wide num, Wide den) {
-  Wide q = num / den;
-  if (num % den != 0 && num < 0) --q;
-  return q;
+  if (num == static_cast<std::int64_t>(num) && den == static_cast<std::int64_t>(den)) {
+    const std::int64_t n = static_cast<std::int64_t>(num), d = static_cast<std::int64_t>(den);
+    return n / d - (n % d != 0 && n < 0);
+  }
+  return num / den - (num % den != 0 && num < 0);
 }
 inline Wide CeilDiv(Wide num, Wide den) {
   return -FloorDiv(-num, den);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Prints what each part of Quavenor costs on this machine: the Google Benchmark figures, a whole
+# quavenor-render run with its peak memory, and the start-up of the real program on Xvfb
+# against a minimal two-window Qt program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh >/dev/null
+b=build/bench
+
+echo "== Parts (Google Benchmark)"
+"$b/quavenor_bench" --benchmark_min_time=1 2>/dev/null | sed -n '/^Benchmark/,$p'
+
+echo "== Whole process: quavenor-render FILE.png (one press), 50 runs"
+out=$(mktemp -d)
+"$b/process-bench" 50 build/tools/quavenor-render "$out/picture.png"
+rm -rf "$out"
+
+echo "== Start-up on Xvfb until both windows are painted, 21 rounds in alternation"
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work" \
+  "$b/startup-bench" 21 build/application/quavenor "$b/floor-two-windows"
