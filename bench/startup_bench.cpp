@@ -45,7 +45,8 @@ double TimeToPainted(Display* d, const char* program) {
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   // Wait until the screen is black again before the next round.
-  for (int i = 0; i < 5000 && PixelAt(d, 60 + 250, 150 + 400) != 0; ++i) usleep(200);
+  for (int i = 0; i < 5000 && PixelAt(d, 60 + 250, 150 + 400) != 0; ++i)
+    usleep(200);
   return ms;
 }
 

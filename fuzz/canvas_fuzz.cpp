@@ -16,8 +16,12 @@ namespace {
 
 using Wide = __int128;
 
-Wide FloorDiv(Wide n, Wide d) { return n / d - (n % d != 0 && n < 0); }
-Wide CeilDiv(Wide n, Wide d) { return -FloorDiv(-n, d); }
+Wide FloorDiv(Wide n, Wide d) {
+  return n / d - (n % d != 0 && n < 0);
+}
+Wide CeilDiv(Wide n, Wide d) {
+  return -FloorDiv(-n, d);
+}
 
 // The one-pixel rule: one pixel per step along the major axis, start included, end excluded;
 // the other coordinate rounded to nearest with an exact half going to the smaller one.
@@ -49,25 +53,30 @@ bool InQuad(const P (&q)[4], Wide x, Wide y) {
     if (y < a.y || y >= b.y) continue;
     cross[n++] = CeilDiv(a.x * (b.y - a.y) + (y - a.y) * (b.x - a.x), b.y - a.y);
   }
-  if (n < 2) return false;
   std::sort(cross, cross + n);
-  return cross[0] <= x && x < cross[n - 1];
+  for (int k = 0; k + 1 < n; k += 2) // even-odd: inside between each pair of crossings
+    if (cross[k] <= x && x < cross[k + 1]) return true;
+  return false;
 }
 
 bool OnWideLine(Wide x0, Wide y0, Wide x1, Wide y1, Wide x, Wide y) {
-  auto inCap = [&](Wide cx, Wide cy) { return (x == cx - 1 || x == cx) && (y == cy - 1 || y == cy); };
+  auto inCap = [&](Wide cx, Wide cy) {
+    return (x == cx - 1 || x == cx) && (y == cy - 1 || y == cy);
+  };
   if (inCap(x0, y0) || inCap(x1, y1)) return true;
   const Wide dx = x1 - x0, dy = y1 - y0;
   if (dx == 0 || dy == 0)
     return std::min(x0, x1) - 1 <= x && x <= std::max(x0, x1) && std::min(y0, y1) - 1 <= y &&
            y <= std::max(y0, y1);
   const double len = std::hypot(double(dx), double(dy));
-  const double wx = 2.0 * double(dy < 0 ? -dy : dy) / len, wy = 2.0 * double(dx < 0 ? -dx : dx) / len;
+  const double wx = 2.0 * double(dy < 0 ? -dy : dy) / len,
+               wy = 2.0 * double(dx < 0 ? -dx : dx) / len;
   auto r = [](double v) { return Wide(std::round(v)); };
   P n{r(wx / 2), r(wy / 2)}, w{r((wx + 1) / 2), r((wy + 1) / 2)};
   if (dx < 0) n.y = -n.y, w.y = -w.y;
   if (dy < 0) std::swap(n, w), n.x = -n.x, w.x = -w.x;
-  const P q[4] = {{x0 - n.x, y0 + n.y}, {x0 + w.x, y0 - w.y}, {x1 + w.x, y1 - w.y}, {x1 - n.x, y1 + n.y}};
+  const P q[4] = {
+      {x0 - n.x, y0 + n.y}, {x0 + w.x, y0 - w.y}, {x1 + w.x, y1 - w.y}, {x1 - n.x, y1 + n.y}};
   return InQuad(q, x, y);
 }
 
@@ -92,8 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     canvas.Brush->Color = back;
     canvas.Font->Color = ink;
     bitmap.FillSpan(0, 0, W, vcl::clWhite); // a fresh white bitmap for each call
-    for (int y = 1; y < H; ++y) bitmap.FillSpan(y, 0, W, vcl::clWhite);
-    const int x0 = in.Coordinate(), y0 = in.Coordinate(), x1 = in.Coordinate(), y1 = in.Coordinate();
+    for (int y = 1; y < H; ++y)
+      bitmap.FillSpan(y, 0, W, vcl::clWhite);
+    const int x0 = in.Coordinate(), y0 = in.Coordinate(), x1 = in.Coordinate(),
+              y1 = in.Coordinate();
     switch (op) {
     case 0:
     case 1: {
@@ -102,14 +113,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const bool wide = canvas.Pen->Width == 2;
       for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-          const bool on = wide ? OnWideLine(x0, y0, x1, y1, x, y) : OnThinLine(x0, y0, x1, y1, x, y);
+          const bool on =
+              wide ? OnWideLine(x0, y0, x1, y1, x, y) : OnThinLine(x0, y0, x1, y1, x, y);
           if ((bitmap.Pixel(x, y) == ink) != on) Fail(wide ? "wide line" : "thin line", x, y);
         }
       break;
     }
     case 2: {
       canvas.Rectangle(x0, y0, x1, y1);
-      const Wide l = std::min(x0, x1), r = std::max(x0, x1), t = std::min(y0, y1), b = std::max(y0, y1);
+      const Wide l = std::min(x0, x1), r = std::max(x0, x1), t = std::min(y0, y1),
+                 b = std::max(y0, y1);
       const bool wide = canvas.Pen->Width == 2;
       for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -139,12 +152,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
           vcl::TColor want = vcl::clWhite;
-          if (x0 <= x && x < x0 + width && y0 <= y && y < Wide(y0) + face->CellHeight()) want = back;
+          if (x0 <= x && x < x0 + width && y0 <= y && y < Wide(y0) + face->CellHeight())
+            want = back;
           Wide penX = x0;
           for (char32_t c : codes) {
             const text::Glyph& g = face->Get(c);
             const Wide gx = x - (penX + g.Left), gy = y - (Wide(y0) + face->Ascent() - g.Top);
-            if (gx >= 0 && gx < g.Width && gy >= 0 && gy < g.Rows && g.Bits[std::size_t(gy) * g.Width + std::size_t(gx)])
+            if (gx >= 0 && gx < g.Width && gy >= 0 && gy < g.Rows &&
+                g.Bits[std::size_t(gy) * g.Width + std::size_t(gx)])
               want = ink;
             penX += g.Advance;
           }

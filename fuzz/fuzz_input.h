@@ -18,7 +18,8 @@ public:
   template <class T> T Raw() {
     T v{};
     unsigned char bytes[sizeof(T)] = {};
-    for (auto& b : bytes) b = Byte();
+    for (auto& b : bytes)
+      b = Byte();
     std::memcpy(&v, bytes, sizeof v);
     return v;
   }

@@ -28,7 +28,9 @@ std::vector<std::uint8_t> Snapshot() {
   return {b.ScanLine(0), b.ScanLine(0) + std::size_t(b.Stride()) * b.Height()};
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 void RunOne(FuzzInput& in, TMatrix3& m, TPoint3 (&p)[3]) {
   const int op = in.Choice(16);
@@ -40,21 +42,51 @@ void RunOne(FuzzInput& in, TMatrix3& m, TPoint3 (&p)[3]) {
   const auto start = std::chrono::steady_clock::now();
   try {
     switch (op) {
-    case 0: Draw2D->SetWindow(a, b, c, in.Double()); break;
-    case 1: (void)Draw2D->PixelX(a); break;
-    case 2: (void)Draw2D->PixelY(a); break;
-    case 3: Draw2D->Segment({a, b, c}, p[in.Choice(3)], r, g, bl); break;
-    case 4: Draw2D->HorizontalLine(a, b, c, r, g, bl); break;
-    case 5: Draw2D->VerticalLine(a, b, c, r, g, bl); break;
-    case 6: Draw2D->Triangle(p[0], p[1], p[2], r, g, bl); break;
-    case 7: Draw2D->AxisX(a, b, c, r, g, bl); break;
-    case 8: Draw2D->AxisY(a, b, c, r, g, bl); break;
-    case 9: Draw2D->TranslationMatrix({a, b, c}, m); break;
-    case 10: Draw2D->RotationMatrix(a, m); break;
-    case 11: Draw2D->PointReflectionMatrix(m); break;
-    case 12: Draw2D->ReflectionXMatrix(m); break;
-    case 13: Draw2D->ReflectionYMatrix(m); break;
-    case 14: Draw2D->PointTimesMatrix(p[in.Choice(3)], m, p[in.Choice(3)]); break;
+    case 0:
+      Draw2D->SetWindow(a, b, c, in.Double());
+      break;
+    case 1:
+      (void)Draw2D->PixelX(a);
+      break;
+    case 2:
+      (void)Draw2D->PixelY(a);
+      break;
+    case 3:
+      Draw2D->Segment({a, b, c}, p[in.Choice(3)], r, g, bl);
+      break;
+    case 4:
+      Draw2D->HorizontalLine(a, b, c, r, g, bl);
+      break;
+    case 5:
+      Draw2D->VerticalLine(a, b, c, r, g, bl);
+      break;
+    case 6:
+      Draw2D->Triangle(p[0], p[1], p[2], r, g, bl);
+      break;
+    case 7:
+      Draw2D->AxisX(a, b, c, r, g, bl);
+      break;
+    case 8:
+      Draw2D->AxisY(a, b, c, r, g, bl);
+      break;
+    case 9:
+      Draw2D->TranslationMatrix({a, b, c}, m);
+      break;
+    case 10:
+      Draw2D->RotationMatrix(a, m);
+      break;
+    case 11:
+      Draw2D->PointReflectionMatrix(m);
+      break;
+    case 12:
+      Draw2D->ReflectionXMatrix(m);
+      break;
+    case 13:
+      Draw2D->ReflectionYMatrix(m);
+      break;
+    case 14:
+      Draw2D->PointTimesMatrix(p[in.Choice(3)], m, p[in.Choice(3)]);
+      break;
     case 15:
       m.M[in.Choice(3)][in.Choice(3)] = a;
       p[in.Choice(3)] = {a, b, c};
@@ -108,6 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Draw2D->SetWindow(-9, 9, -8.5, 9.5);
   TMatrix3 m{};
   TPoint3 p[3] = {{8, 2, 1}, {6, 1, 1}, {3, 4, 1}};
-  for (int calls = 0; !in.Empty() && calls < 64; ++calls) RunOne(in, m, p);
+  for (int calls = 0; !in.Empty() && calls < 64; ++calls)
+    RunOne(in, m, p);
   return 0;
 }

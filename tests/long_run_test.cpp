@@ -25,9 +25,11 @@ TEST_F(LongRun, TenThousandPressesDrawTheSecondPressesPicture) {
   PressDraw();
   PressDraw();
   const tools::Picture second = tools::PictureOf(Surface());
-  for (int i = 0; i < 100; ++i) PressDraw();
+  for (int i = 0; i < 100; ++i)
+    PressDraw();
   const long settled = AllocatedBytes();
-  for (int i = 102; i < 10000; ++i) PressDraw();
+  for (int i = 102; i < 10000; ++i)
+    PressDraw();
   EXPECT_TRUE(tools::PictureOf(Surface()).Pixels == second.Pixels);
   EXPECT_TRUE(vcl::Application->ErrorLog().empty());
   if (kMemoryIsMeaningful) {

@@ -118,6 +118,19 @@ Glyph GlyphFace::Render(char32_t code) {
       g.Bits[std::size_t(y) * g.Width + x] = on ? 1 : 0;
     }
   }
+  for (int y = 0; y < g.Rows; ++y) {
+    const std::uint8_t* row = g.Bits.data() + std::size_t(y) * g.Width;
+    for (int x = 0; x < g.Width;) {
+      if (!row[x]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < g.Width && row[x])
+        ++x;
+      g.Runs.push_back({y, start, x});
+    }
+  }
   return g;
 }
 

@@ -22,8 +22,14 @@ struct StandInSize {
 };
 StandInSize StandInFor(int fontHeight);
 
-// One rendered glyph: Bits holds one byte (0 or 1) per pixel, Width x Rows, row by row; Left
-// and Top place it relative to the pen position on the baseline.
+// A horizontal run of set pixels in a glyph: columns X0..X1-1 of row Row.
+struct GlyphRun {
+  int Row, X0, X1;
+};
+
+// One rendered glyph: Bits holds one byte (0 or 1) per pixel, Width x Rows, row by row, and
+// Runs the same pixels as runs; Left and Top place it relative to the pen position on the
+// baseline.
 struct Glyph {
   int Advance = 0;
   int Left = 0;
@@ -31,6 +37,7 @@ struct Glyph {
   int Width = 0;
   int Rows = 0;
   std::vector<std::uint8_t> Bits;
+  std::vector<GlyphRun> Runs;
 };
 
 class GlyphFace {

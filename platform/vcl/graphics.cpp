@@ -182,15 +182,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   for (char32_t c : codes) {
     const text::Glyph& g = face.Get(c);
     const std::int64_t gx = penX + g.Left, gy = baseline - g.Top;
-    for (int row = 0; row < g.Rows; ++row) {
-      const std::int64_t py = gy + row;
-      if (py < 0 || py >= s.Height) continue;
-      const std::uint8_t* bits = g.Bits.data() + std::size_t(row) * g.Width;
-      for (int col = 0; col < g.Width; ++col) {
-        const std::int64_t px = gx + col;
-        if (bits[col] && px >= 0 && px < s.Width)
-          bitmap_.FillSpan(int(py), int(px), int(px) + 1, ink);
-      }
+    for (const text::GlyphRun& run : g.Runs) {
+      const std::int64_t py = gy + run.Row;
+      const std::int64_t x0 = std::max<std::int64_t>(gx + run.X0, 0);
+      const std::int64_t x1 = std::min<std::int64_t>(gx + run.X1, s.Width);
+      if (py >= 0 && py < s.Height && x0 < x1) bitmap_.FillSpan(int(py), int(x0), int(x1), ink);
     }
     penX += g.Advance;
   }

@@ -214,14 +214,14 @@ template <class Sink> void FillConvex(Surface s, const Point (&v)[4], Sink&& sin
       crossings[n++] = e.walk.X();
       e.walk.NextRow();
     }
-    for (int k = 1; k < n; ++k) // at most four: an insertion sort
+    // A convex polygon crosses a row at two edges, or at four where two vertices meet it.
+    for (int k = 1; k < n; ++k) // an insertion sort of at most four
       for (int j = k; j > 0 && crossings[j - 1] > crossings[j]; --j)
         std::swap(crossings[j - 1], crossings[j]);
-    for (int k = 0; k + 1 < n; k += 2) {
-      const std::int64_t x0 = std::max<std::int64_t>(crossings[k], 0);
-      const std::int64_t x1 = std::min(crossings[k + 1], s.Width);
-      if (x0 < x1) sink(y, x0, x1);
-    }
+    if (n < 2) continue;
+    const std::int64_t x0 = std::max<std::int64_t>(crossings[0], 0);
+    const std::int64_t x1 = std::min(crossings[n - 1], s.Width);
+    if (x0 < x1) sink(y, x0, x1);
   }
 }
 
