@@ -4,13 +4,15 @@
 #include "platform/rtl/system.h"
 #include "platform/vcl/forms.h"
 
-int main(int argc, char** argv) {
+int main(int, char** argv) {
   if (!qtws::DisplayAvailable()) {
     qtws::ReportNoDisplay();
     return 1;
   }
-  // Command-line arguments have no effect on the program; only the toolkit sees them.
-  qtws::QtWidgetSet widgetSet(argc, argv);
+  // Command-line arguments have no effect: not even the toolkit is shown them.
+  int toolkitArgc = 1;
+  char* toolkitArgv[] = {argv[0], nullptr};
+  qtws::QtWidgetSet widgetSet(toolkitArgc, toolkitArgv);
   rtl::AddExitProc([] { application::ShutDown(); });
   application::StartUp(&widgetSet);
   vcl::Application->Run();

@@ -28,8 +28,9 @@ std::string Quote(const std::string& s) {
   return q + "'";
 }
 
-ToolRun RenderTool(const std::vector<std::string>& args) {
-  std::string command = Quote(QUAVENOR_RENDER);
+// Runs the tool with the arguments, after any environment settings ("NAME=value ...").
+ToolRun RenderTool(const std::vector<std::string>& args, const std::string& environment = "") {
+  std::string command = environment + " " + Quote(QUAVENOR_RENDER);
   for (const std::string& a : args)
     command += " " + Quote(a);
   command += " 2>&1";
@@ -107,6 +108,19 @@ TEST_F(RenderToolRun, BadArgumentsExitTwoAndLeaveTheFileAlone) {
   }
   // Nothing half-written is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(RenderToolRun, NoFontIsAClearErrorAndNoPicture) {
+  const std::string config = File("no-fonts.conf");
+  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << dir.string()
+                        << "</cachedir></fontconfig>\n";
+  const std::string out = File("picture.png");
+  const ToolRun run = RenderTool({out}, "FONTCONFIG_FILE=" + Quote(config));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("No installed font can stand in for \"MS Sans Serif\""),
+            std::string::npos)
+      << run.output;
+  EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(RenderToolRun, HelpExplainsItself) {

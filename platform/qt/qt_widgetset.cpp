@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <xcb/xcb.h>
 
 #include "platform/qt/qt_peers.h"
 
@@ -15,15 +16,30 @@ bool Set(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
 }
+
+// An X display named by DISPLAY that cannot be reached would make the toolkit abort.
+bool XDisplayReachable() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool ok = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return ok;
+}
 } // namespace
 
 bool DisplayAvailable() {
-  return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM");
+  if (Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM")) return true;
+  return Set("DISPLAY") && XDisplayReachable();
 }
 
 void ReportNoDisplay() {
-  std::fprintf(stderr, "quavenor: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                       "quavenor-render FILE.png draws the picture without one\n");
+  if (Set("DISPLAY"))
+    std::fprintf(stderr,
+                 "quavenor: cannot open the display \"%s\"; quavenor-render FILE.png "
+                 "draws the picture without one\n",
+                 std::getenv("DISPLAY"));
+  else
+    std::fprintf(stderr, "quavenor: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                         "quavenor-render FILE.png draws the picture without one\n");
 }
 
 struct QtWidgetSet::Impl {

@@ -89,8 +89,9 @@ check "second Draw equals quavenor-render --presses 2" screen_shows "$work/truth
 click "$panel" 120 23
 check "Exit ends with code 0" finished_with 0
 
-# 2. Closing the plot window (the main window) ends the program; arguments change nothing.
-check "starts with arguments" start --presses 5 whatever.png
+# 2. Closing the plot window (the main window) ends the program; arguments change nothing, not
+# even those the toolkit would otherwise read.
+check "starts with arguments" start -platform offscreen --presses 5 whatever.png
 check "arguments have no effect" screen_shows "$work/truth0.png"
 "$xtool" close "$plot"
 check "closing the plot window ends with code 0" finished_with 0
@@ -103,7 +104,18 @@ check "the control window is hidden" panel_hidden
 "$xtool" close "$plot"
 check "then closing the plot window ends with code 0" finished_with 0
 
-# 4. A long session: 200 presses of "Draw", then "Exit".
+# 4. Without a display the program says so in one line.
+says_one_line() { # says_one_line TEXT COMMAND...: exit code 1 and one line containing TEXT
+  local out code
+  out=$("${@:2}" 2>&1); code=$?
+  [ "$code" = 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" = 1 ] && [[ "$out" == *"$1"* ]] ||
+    { echo "  exit code $code: $out"; return 1; }
+}
+check "no display: one line" says_one_line "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$quavenor"
+check "unreachable display: one line" says_one_line "cannot open the display" \
+  env -u WAYLAND_DISPLAY DISPLAY=:4097 "$quavenor"
+
+# 5. A long session: 200 presses of "Draw", then "Exit".
 check "starts for a long session" start
 xdotool mousemove --window "$panel" 43 23 click --repeat 200 --delay 2 1
 check "after 200 presses the screen equals quavenor-render --presses 2" screen_shows "$work/truth2.png"
