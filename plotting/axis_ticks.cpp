@@ -20,8 +20,8 @@ namespace {
 const Extended kTenth =
     rtl::ExtendedFromBytes({0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xFB, 0x3F});
 constexpr int kLeastSteps = 3;
-// Beyond this many ticks a range is refused: only ranges wider than about 10^34 come near it.
-constexpr std::int64_t kMostTicks = 10000;
+// Beyond this many ticks a range is refused: only ranges of about 10^33 and wider need them.
+constexpr std::int64_t kMostTicks = 1000;
 // Tick indices and their neighbours (h + 2) must stay 32-bit integers.
 constexpr long double kLargestIndex = 2147483645.0L;
 

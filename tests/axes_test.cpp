@@ -52,6 +52,8 @@ TEST(AxisTicks, IndicesForOtherRanges) {
       // Far from the origin the first index is found without walking there.
       {1e6, 1e6 + 1, -1, 9999999, 10000008},
       {-2e8, -2e8 + 10, 0, -199999999, -199999991},
+      // The widest range still drawn: 998 ticks of 10^30.
+      {0, 1e33, 30, 1, 998},
   };
   for (const Case& c : cases) {
     const plotting::AxisTicks t = PlanAxisTicks("AxisX", c.from, c.to);
@@ -73,7 +75,7 @@ TEST(AxisTicks, BadRangesSayWhatIsWrong) {
       {std::numeric_limits<double>::quiet_NaN(), 1, "the bounds must be finite"},
       {1e20, 1e20 + 65536, "too far from 0"},
       {-1e300, -1e300 + 1e285, "too far from 0"},
-      {0, 1e36, "too wide"},
+      {0, 1.002e33, "too wide"},
   };
   for (const Case& c : cases) {
     const std::string message = ErrorOf([&] { PlanAxisTicks("AxisY", c.from, c.to); });
