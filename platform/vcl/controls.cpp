@@ -16,12 +16,6 @@ TComponent::~TComponent() {
   if (owner_) std::erase(owner_->components_, this);
 }
 
-TComponent* TComponent::FindComponent(const std::string& name) const {
-  for (TComponent* c : components_)
-    if (c->Name == name) return c;
-  return nullptr;
-}
-
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {

@@ -29,7 +29,6 @@ public:
   TComponent* Owner() const { return owner_; }
   int ComponentCount() const { return int(components_.size()); }
   TComponent* Components(int i) const { return components_[i]; }
-  TComponent* FindComponent(const std::string& name) const;
 
   std::string Name;
 

@@ -40,6 +40,7 @@ public:
   explicit TApplication(IWidgetSet* widgetSet);
   ~TApplication() override;
 
+  // Nothing to prepare here: the widget set is ready once the application object exists.
   void Initialize() {}
 
   // Makes a form of class T, stores it in reference, builds it from T::StoredLayout(), runs its

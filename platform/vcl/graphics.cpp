@@ -165,10 +165,6 @@ int TCanvas::TextWidth(const std::string& text) {
   return Face().TextWidth(text::DecodeText(text, IsSymbol(*Font)));
 }
 
-int TCanvas::TextHeight(const std::string&) {
-  return Face().CellHeight();
-}
-
 void TCanvas::TextOut(int x, int y, const std::string& text) {
   text::GlyphFace& face = Face();
   const std::u32string codes = text::DecodeText(text, IsSymbol(*Font));

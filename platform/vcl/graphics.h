@@ -26,7 +26,6 @@ constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clRed = 0x0000FF;
 constexpr TColor clWindowText = 0x80000008;
 constexpr TColor clBtnFace = 0x8000000F;
 constexpr TColor clWindow = 0x80000005;
@@ -97,7 +96,6 @@ public:
   // colour; the current position moves to (x + text width, y).
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text);
-  int TextHeight(const std::string& text);
 
   TColor Pixel(int x, int y) const;
 
