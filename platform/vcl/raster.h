@@ -193,35 +193,41 @@ template <class Sink> void FillConvex(Surface s, const Point (&v)[4], Sink&& sin
     detail::EdgeWalk walk;
   } edges[4];
   int count = 0;
-  std::int64_t yMin = v[0].Y, yMax = v[0].Y;
+  // The rows at which the set of crossing edges changes.
+  std::int64_t cuts[8];
+  int cutCount = 0;
   for (int k = 0; k < 4; ++k) {
     Point p = v[k], q = v[(k + 1) % 4];
-    yMin = std::min(yMin, p.Y);
-    yMax = std::max(yMax, p.Y);
     if (p.Y == q.Y) continue;
     if (p.Y > q.Y) std::swap(p, q);
     const std::int64_t top = std::max<std::int64_t>(p.Y, 0), bottom = std::min(q.Y, s.Height);
-    if (top < bottom) edges[count++] = {top, bottom, detail::EdgeWalk(p, q, top)};
+    if (top >= bottom) continue;
+    edges[count++] = {top, bottom, detail::EdgeWalk(p, q, top)};
+    cuts[cutCount++] = top;
+    cuts[cutCount++] = bottom;
   }
-  yMin = std::max<std::int64_t>(yMin, 0);
-  yMax = std::min(yMax, s.Height);
-  for (std::int64_t y = yMin; y < yMax; ++y) {
-    std::int64_t crossings[4];
+  for (int k = 1; k < cutCount; ++k) // an insertion sort of at most eight
+    for (int j = k; j > 0 && cuts[j - 1] > cuts[j]; --j)
+      std::swap(cuts[j - 1], cuts[j]);
+  for (int c = 0; c + 1 < cutCount; ++c) {
+    const std::int64_t from = cuts[c], to = cuts[c + 1];
+    Edge* active[4];
     int n = 0;
-    for (int k = 0; k < count; ++k) {
-      Edge& e = edges[k];
-      if (y < e.top || y >= e.bottom) continue;
-      crossings[n++] = e.walk.X();
-      e.walk.NextRow();
+    for (int k = 0; k < count; ++k)
+      if (edges[k].top <= from && to <= edges[k].bottom) active[n++] = &edges[k];
+    // A convex polygon crosses a row at two edges, or at four where two vertices meet it; the
+    // span runs from the leftmost crossing to the rightmost.
+    for (std::int64_t y = from; y < to; ++y) {
+      std::int64_t left = s.Width, right = 0;
+      for (int k = 0; k < n; ++k) {
+        left = std::min(left, active[k]->walk.X());
+        right = std::max(right, active[k]->walk.X());
+        active[k]->walk.NextRow();
+      }
+      left = std::max<std::int64_t>(left, 0);
+      right = std::min(right, s.Width);
+      if (n >= 2 && left < right) sink(y, left, right);
     }
-    // A convex polygon crosses a row at two edges, or at four where two vertices meet it.
-    for (int k = 1; k < n; ++k) // an insertion sort of at most four
-      for (int j = k; j > 0 && crossings[j - 1] > crossings[j]; --j)
-        std::swap(crossings[j - 1], crossings[j]);
-    if (n < 2) continue;
-    const std::int64_t x0 = std::max<std::int64_t>(crossings[0], 0);
-    const std::int64_t x1 = std::min(crossings[n - 1], s.Width);
-    if (x0 < x1) sink(y, x0, x1);
   }
 }
 
