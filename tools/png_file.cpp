@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <png.h>
+#include <zlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,8 +36,10 @@ bool Encode(const vcl::TBitmap& bitmap, std::FILE* file) {
     return false;
   }
   png_init_io(png, file);
-  // A mostly white picture compresses well at once: no slow search is worth it.
+  // A mostly white picture is long runs of one colour: run-length matching compresses it well
+  // at a fraction of the cost of a search for repeated strings.
   png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);
   png_set_filter(png, 0, PNG_FILTER_NONE);
   png_set_IHDR(png, info, bitmap.Width(), bitmap.Height(), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
