@@ -9,12 +9,6 @@ TDraw2D* Draw2D = nullptr;
 using rtl::Extended;
 using rtl::ToDouble;
 
-namespace {
-vcl::TColor ColorOf(Byte R, Byte G, Byte B) {
-  return R + 256 * G + 65536 * B;
-}
-} // namespace
-
 // ---- The drawing surface ----
 
 void TDraw2D::SetDrawingSize(std::int32_t W, std::int32_t H) {
@@ -35,7 +29,7 @@ void TDraw2D::SetDrawingSize(std::int32_t W, std::int32_t H) {
 }
 
 void TDraw2D::ClearPlot(Byte R, Byte G, Byte B) {
-  const vcl::TColor c = ColorOf(R, G, B);
+  const vcl::TColor c = vcl::RGB(R, G, B);
   vcl::TCanvas* canvas = Image1->Canvas();
   canvas->Pen->Color = c;
   canvas->Brush->Color = c;
@@ -63,7 +57,7 @@ std::int32_t TDraw2D::PixelY(double y) {
 
 void TDraw2D::Segment(const TPoint3& P, const TPoint3& Q, Byte R, Byte G, Byte B) {
   vcl::TCanvas* canvas = Image1->Canvas();
-  canvas->Pen->Color = ColorOf(R, G, B);
+  canvas->Pen->Color = vcl::RGB(R, G, B);
   const std::int32_t x0 = PixelX(P.x);
   const std::int32_t y0 = PixelY(P.y);
   canvas->MoveTo(x0, y0);

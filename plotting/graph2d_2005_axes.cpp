@@ -1,5 +1,6 @@
 // Coordinate axes: the axis line, ticks at multiples of a power of ten with their indices, and
 // the scale label "*10" with the exponent.
+#include <algorithm>
 #include <limits>
 
 #include "plotting/axis_ticks.h"
@@ -29,8 +30,8 @@ void TDraw2D::AxisX(double X1, double X2, double Y, Byte R, Byte G, Byte B) {
   const AxisTicks t = PlanAxisTicks("AxisX", X1, X2);
   HorizontalLine(X1, X2, Y, R, G, B);
   vcl::TCanvas* canvas = Image1->Canvas();
-  canvas->Font->Color = R + 256 * G + 65536 * B;
-  canvas->Pen->Color = R + 256 * G + 65536 * B;
+  canvas->Font->Color = vcl::RGB(R, G, B);
+  canvas->Pen->Color = vcl::RGB(R, G, B);
   for (std::int32_t h = t.First;; ++h) {
     const std::int32_t c = PixelX(TickAt(h, t.Step));
     const std::int32_t r = PixelY(Y);
@@ -49,8 +50,8 @@ void TDraw2D::AxisY(double Y1, double Y2, double X, Byte R, Byte G, Byte B) {
   const AxisTicks t = PlanAxisTicks("AxisY", Y1, Y2);
   VerticalLine(Y1, Y2, X, R, G, B);
   vcl::TCanvas* canvas = Image1->Canvas();
-  canvas->Font->Color = R + 256 * G + 65536 * B;
-  canvas->Pen->Color = R + 256 * G + 65536 * B;
+  canvas->Font->Color = vcl::RGB(R, G, B);
+  canvas->Pen->Color = vcl::RGB(R, G, B);
   for (std::int32_t h = t.First;; ++h) {
     const std::int32_t c = PixelX(X);
     const std::int32_t r = PixelY(TickAt(h, t.Step));
