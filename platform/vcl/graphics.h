@@ -133,6 +133,7 @@ public:
   // bitmap.
   int Stride() const { return stride_; }
   const std::uint8_t* ScanLine(int y) const { return pixels_.data() + std::size_t(y) * stride_; }
+  // The colour value of a pixel; 0xFFFFFFFF, which is no colour, outside the bitmap.
   TColor Pixel(int x, int y) const;
   // Paints columns x0..x1-1 of row y, all inside the bitmap, in a plain colour value.
   void FillSpan(int y, int x0, int x1, TColor color) {
