@@ -113,6 +113,22 @@ TEST_F(QtWidgets, HandlerErrorShowsAnErrorBoxAndTheProgramGoesOn) {
   EXPECT_EQ(runs, 2);
 }
 
+TEST_F(QtWidgets, MinimisingThePlotWindowMinimisesTheApplication) {
+  QWidget* plot = TopLevel("Quavenor");
+  QWidget* panel = TopLevel("Control Panel");
+  ASSERT_TRUE(plot && panel);
+  panel->showMinimized(); // the control window alone: the plot window stays
+  QApplication::processEvents();
+  EXPECT_FALSE(plot->isMinimized());
+  panel->showNormal();
+  plot->showMinimized();
+  QApplication::processEvents();
+  EXPECT_TRUE(panel->isMinimized());
+  plot->showNormal();
+  QApplication::processEvents();
+  EXPECT_FALSE(panel->isMinimized());
+}
+
 TEST_F(QtWidgets, ClosingWindows) {
   TopLevel("Control Panel")->close();
   QApplication::processEvents();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -82,6 +83,24 @@ protected:
     // The model hides the window or ends the program; Qt's own close is not wanted.
     event->ignore();
     vcl::Application->Dispatch(&form_, [this](vcl::TObject*) { form_.Close(); });
+  }
+
+  // Minimising the main window minimises the whole application, and restoring it restores the
+  // rest; any other window minimises on its own.
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !vcl::Application ||
+        vcl::Application->MainForm() != &form_)
+      return;
+    const bool minimised = isMinimized();
+    for (int i = 0; i < vcl::Application->ComponentCount(); ++i) {
+      auto* other = dynamic_cast<vcl::TForm*>(vcl::Application->Components(i));
+      auto* peer = other ? dynamic_cast<QtPeer*>(other->Peer()) : nullptr;
+      if (!peer || other == &form_ || !other->Visible()) continue;
+      QWidget* w = peer->Widget();
+      w->setWindowState(minimised ? w->windowState() | Qt::WindowMinimized
+                                  : w->windowState() & ~Qt::WindowMinimized);
+    }
   }
 
 private:
