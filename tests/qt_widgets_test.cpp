@@ -65,6 +65,11 @@ TEST_F(QtWidgets, BothWindowsWithTheirControls) {
   ASSERT_EQ(labels.size(), 2);
   EXPECT_EQ(labels[0]->text(), QString(QChar(0x00A9))); // the Symbol font's 0xE3
   EXPECT_EQ(labels[1]->geometry(), QRect(20, 51, 74, 15));
+  // The credit line fits its 74 x 15 pixels, the captions their buttons.
+  EXPECT_LE(labels[1]->fontMetrics().horizontalAdvance(labels[1]->text()), 74);
+  EXPECT_LE(labels[1]->fontMetrics().height(), 15);
+  for (QPushButton* b : buttons)
+    EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), 59);
 }
 
 TEST_F(QtWidgets, TabOrderIsButtonsThenTexts) {

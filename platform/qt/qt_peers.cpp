@@ -28,11 +28,11 @@ QString CaptionOf(vcl::TControl& control) {
   return QString::fromStdU32String(text::DecodeText(control.Caption(), symbol));
 }
 
-// The same stand-in face and size the canvas uses for the font.
+// The installed sans face at the font's character height, rendered as the desktop renders
+// text. (The drawing surface is different: there every pixel must hold a colour asked for.)
 QFont ToQFont(vcl::TFont& font) {
   QFont f(QStringLiteral("sans-serif"));
-  f.setPixelSize(text::StandInFor(font.Height).PixelSize);
-  f.setStyleStrategy(QFont::NoAntialias);
+  f.setPixelSize(text::StandInFor(font.Height).Ascent);
   return f;
 }
 
