@@ -130,7 +130,7 @@ void RunOne(FuzzInput& in, TMatrix3& m, TPoint3 (&p)[3]) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static bool started = [] {
     application::StartUp(nullptr);
-    Draw2D->SetDrawingSize(64, 48); // small, so every call can compare the whole picture
+    Draw2D->SetDrawingSize(64, 48);           // small, so every call can compare the whole picture
     Draw2D->Image1->Canvas()->TextWidth("0"); // fontconfig's start is not a call's cost
     return true;
   }();

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include <png.h>
-#include <zlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "platform/rtl/sysutils.h"
 
