@@ -49,7 +49,6 @@ public:
   WidgetPeer(vcl::TControl& control, W* widget) : control_(control), widget_(widget) {
     widget_->setFont(ToQFont(*control.Font()));
     WidgetPeer::BoundsChanged();
-    WidgetPeer::CaptionChanged();
     widget_->setVisible(control.Visible());
   }
   ~WidgetPeer() override { delete widget_; }
