@@ -23,7 +23,10 @@ void TForm::Close() {
 
 TApplication::TApplication(IWidgetSet* widgetSet) : TComponent(nullptr), widgetSet_(widgetSet) {}
 
-TApplication::~TApplication() = default;
+// The forms go after this body has run; none of them is the main window any longer by then.
+TApplication::~TApplication() {
+  mainForm_ = nullptr;
+}
 
 void TApplication::FinishForm(TForm& form, bool visible) {
   if (visible) form.SetVisible(true);
