@@ -1,18 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need. Safe to run again:
-# it only calls apt-get when something is missing.
+# Installs the Debian packages that Quavenor needs. Safe to run again: it only calls apt-get when
+# something is missing.
+# usage: install-deps.sh [GROUP...]   (no group: every group)
+#   run      building and starting the program and quavenor-render
+#   test     the test command: the suites, sanitizers, fuzzing, the other processor, desktops
+#   web      building the browser version
+#   package  building and checking the Debian package
 set -euo pipefail
-packages=(
+
+run=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-wayland
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev
-  googletest libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-utils libx11-dev
-  clang libclang-rt-14-dev
 )
+web=(nodejs emscripten binaryen)
+package=(dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream)
+test=(
+  "${run[@]}" "${web[@]}" "${package[@]}"
+  googletest libgtest-dev libbenchmark-dev libmpfr-dev
+  xvfb xdotool x11-utils libx11-dev openbox weston
+  clang libclang-rt-14-dev
+  crossbuild-essential-arm64 qemu-user
+  libfreetype-dev:arm64 libfontconfig-dev:arm64 libpng-dev:arm64 libgtest-dev:arm64
+  chromium chromium-driver python3-selenium
+)
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(test)
+wanted=()
+for g in "${groups[@]}"; do
+  case "$g" in
+  run) wanted+=("${run[@]}") ;;
+  test) wanted+=("${test[@]}") ;;
+  web) wanted+=("${run[@]}" "${web[@]}") ;;
+  package) wanted+=("${run[@]}" "${package[@]}") ;;
+  *) echo "install-deps: unknown group '$g' (run, test, web or package)" >&2; exit 2 ;;
+  esac
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -22,5 +50,10 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=sudo
 fi
 echo "Installing: ${missing[*]}"
+# Packages for the other processor come from the same archive.
+if printf '%s\n' "${missing[@]}" | grep -q ':arm64$' && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  $sudo dpkg --add-architecture arm64
+fi
 $sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends \
+  -o DPkg::Lock::Timeout=600 "${missing[@]}"
