@@ -1,5 +1,6 @@
 // Glyphs for the canvas: fontconfig picks the installed face that stands in for a font name,
-// FreeType renders it without anti-aliasing.
+// FreeType renders it without anti-aliasing. Where there is no FreeType (the browser), the same
+// glyphs come from a table rendered beforehand by that code (glyph_table.h).
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,11 @@ struct Glyph {
   std::vector<std::uint8_t> Bits;
   std::vector<GlyphRun> Runs;
 };
+
+// Throws rtl::Exception for a height no face is opened at.
+void CheckFontHeight(int height);
+// Fills g.Runs from g.Bits.
+void MakeRuns(Glyph& g);
 
 class GlyphFace {
 public:

@@ -1,0 +1,64 @@
+// GlyphFace served from the baked tables: the same glyphs, pixel for pixel, as FreeType gives
+// the desktop that rendered them.
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "platform/rtl/sysutils.h"
+#include "platform/text/glyph_face.h"
+#include "platform/text/glyph_table.h"
+
+namespace text {
+
+struct GlyphFace::Impl {
+  const BakedFace* face = nullptr;
+};
+
+GlyphFace::GlyphFace(const std::string& file, int index, StandInSize size)
+    : impl_(std::make_unique<Impl>()), file_(file), size_(size), ascii_(128),
+      asciiReady_(128, false) {
+  impl_->face = &kBakedFaces[index];
+}
+
+GlyphFace::~GlyphFace() = default;
+
+std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height) {
+  CheckFontHeight(height);
+  static std::map<std::pair<std::string, int>, std::shared_ptr<GlyphFace>> faces;
+  auto key = std::make_pair(name, height);
+  auto it = faces.find(key);
+  if (it != faces.end()) return it->second;
+  const BakedFont* end = kBakedFonts + kBakedFontCount;
+  const BakedFont* font = std::find_if(
+      kBakedFonts, end, [&](const BakedFont& f) { return f.Name == name && f.Height == height; });
+  if (font == end)
+    throw rtl::Exception("The font \"" + name + "\" at height " + std::to_string(height) +
+                         " is not among the glyphs built into this program");
+  const BakedFace& baked = kBakedFaces[font->Face];
+  std::shared_ptr<GlyphFace> face(new GlyphFace(baked.File, font->Face, StandInFor(height)));
+  faces.emplace(std::move(key), face);
+  return face;
+}
+
+Glyph GlyphFace::Render(char32_t code) {
+  const BakedFace& face = *impl_->face;
+  const BakedGlyph* end = face.Glyphs + face.GlyphCount;
+  const BakedGlyph* found = std::lower_bound(
+      face.Glyphs, end, code, [](const BakedGlyph& g, char32_t c) { return g.Code < c; });
+  const BakedGlyph& baked = found != end && found->Code == code ? *found : face.Missing;
+  Glyph g;
+  g.Advance = baked.Advance;
+  g.Left = baked.Left;
+  g.Top = baked.Top;
+  g.Width = baked.Width;
+  g.Rows = baked.Rows;
+  g.Bits.resize(std::size_t(g.Width) * g.Rows);
+  for (std::size_t i = 0; i < g.Bits.size(); ++i) {
+    const std::size_t bit = baked.BitOffset + i;
+    g.Bits[i] = kBakedBits[bit >> 3] >> (7 - (bit & 7)) & 1;
+  }
+  MakeRuns(g);
+  return g;
+}
+
+} // namespace text
