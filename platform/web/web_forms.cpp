@@ -1,0 +1,57 @@
+// A form is a window on the page: a frame with a title bar (caption and close box) around a
+// client area of the form's client size, placed where the form's outer frame is.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <emscripten.h>
+
+#include "platform/vcl/forms.h"
+#include "platform/web/web_peers.h"
+
+EM_JS(void, PageTabOrder, (int form, const char* ids),
+      { Module.page.setTabOrder(form, UTF8ToString(ids).split(",").map(Number)); });
+
+namespace web {
+
+namespace {
+
+class FormPeer : public WebPeer {
+public:
+  explicit FormPeer(vcl::TForm& form) : WebPeer(form, "form"), form_(form) {
+    ApplyStyle();
+    FormPeer::BoundsChanged();
+    FormPeer::CaptionChanged();
+    VisibleChanged();
+  }
+  // Left and Top place the outer frame; the client area has the form's client size.
+  void BoundsChanged() override {
+    Place(form_.Left(), form_.Top(), std::max(form_.ClientWidth(), 1),
+          std::max(form_.ClientHeight(), 1));
+  }
+  void CaptionChanged() override { ShowCaption(); }
+  // The controls that take part in the tab order, in that order.
+  void ChildrenRealised() override {
+    std::vector<vcl::TControl*> order;
+    for (vcl::TControl* c : form_.Controls())
+      if (c->TabOrder >= 0) order.push_back(c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+    std::string ids;
+    for (vcl::TControl* c : order)
+      if (auto* peer = dynamic_cast<WebPeer*>(c->Peer()))
+        ids += (ids.empty() ? "" : ",") + std::to_string(peer->Id());
+    if (!ids.empty()) PageTabOrder(Id(), ids.c_str());
+  }
+
+private:
+  vcl::TForm& form_;
+};
+
+} // namespace
+
+std::unique_ptr<WebPeer> MakeFormPeer(vcl::TControl& control) {
+  return std::make_unique<FormPeer>(static_cast<vcl::TForm&>(control));
+}
+
+} // namespace web

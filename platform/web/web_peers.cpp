@@ -1,0 +1,119 @@
+#include "platform/web/web_peers.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+#include <emscripten.h>
+
+#include "platform/text/glyph_face.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+
+// The page's side of every call: Module.page is the object that quavenor_page.js made.
+EM_JS(void, PageCreate, (int id, int parent, const char* kind),
+      { Module.page.create(id, parent, UTF8ToString(kind)); });
+EM_JS(void, PageDestroy, (int id), { Module.page.destroy(id); });
+EM_JS(void, PageBounds, (int id, int left, int top, int width, int height),
+      { Module.page.setBounds(id, left, top, width, height); });
+EM_JS(void, PageCaption, (int id, const char* text),
+      { Module.page.setCaption(id, UTF8ToString(text)); });
+EM_JS(void, PageVisible, (int id, int visible), { Module.page.setVisible(id, visible != 0); });
+EM_JS(void, PageStyle, (int id, const char* background, const char* color, int fontPixels),
+      { Module.page.setStyle(id, UTF8ToString(background), UTF8ToString(color), fontPixels); });
+
+namespace web {
+
+namespace {
+
+std::unordered_map<int, WebPeer*>& Peers() {
+  static std::unordered_map<int, WebPeer*> peers;
+  return peers;
+}
+
+int ParentId(vcl::TControl& control) {
+  auto* peer = control.Parent() ? dynamic_cast<WebPeer*>(control.Parent()->Peer()) : nullptr;
+  return peer ? peer->Id() : 0;
+}
+
+std::string CssColor(vcl::TColor c) {
+  const vcl::TColor rgb = vcl::ColorToRGB(c);
+  char css[8];
+  std::snprintf(css, sizeof css, "#%02x%02x%02x", rgb & 0xFF, rgb >> 8 & 0xFF, rgb >> 16 & 0xFF);
+  return css;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | c >> 6);
+    out += char(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += char(0xE0 | c >> 12);
+    out += char(0x80 | (c >> 6 & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xF0 | c >> 18);
+    out += char(0x80 | (c >> 12 & 0x3F));
+    out += char(0x80 | (c >> 6 & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  }
+}
+
+} // namespace
+
+WebPeer::WebPeer(vcl::TControl& control, const char* kind) : control_(control) {
+  static int lastId = 0;
+  id_ = ++lastId;
+  Peers()[id_] = this;
+  PageCreate(id_, ParentId(control), kind);
+}
+
+WebPeer::~WebPeer() {
+  Peers().erase(id_);
+  PageDestroy(id_);
+}
+
+void WebPeer::BoundsChanged() {
+  Place(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+}
+
+void WebPeer::Place(int left, int top, int width, int height) {
+  PageBounds(id_, left, top, width, height);
+}
+
+void WebPeer::VisibleChanged() {
+  PageVisible(id_, control_.Visible());
+}
+
+std::string WebPeer::CaptionText() const {
+  const bool symbol = control_.Font()->Charset == vcl::TFontCharset::SYMBOL_CHARSET;
+  std::string utf8;
+  for (char32_t c : text::DecodeText(control_.Caption(), symbol))
+    AppendUtf8(utf8, c);
+  return utf8;
+}
+
+void WebPeer::ApplyStyle() {
+  PageStyle(id_, CssColor(control_.Color).c_str(), CssColor(control_.Font()->Color).c_str(),
+            text::StandInFor(control_.Font()->Height).Ascent);
+}
+
+void WebPeer::ShowCaption() {
+  PageCaption(id_, CaptionText().c_str());
+}
+
+WebPeer* FindPeer(int id) {
+  auto it = Peers().find(id);
+  return it == Peers().end() ? nullptr : it->second;
+}
+
+std::unique_ptr<WebPeer> MakePeer(vcl::TControl& control) {
+  if (dynamic_cast<vcl::TForm*>(&control)) return MakeFormPeer(control);
+  if (dynamic_cast<vcl::TImage*>(&control)) return MakeImagePeer(control);
+  if (dynamic_cast<vcl::TButton*>(&control)) return MakeButtonPeer(control);
+  if (dynamic_cast<vcl::TStaticText*>(&control)) return MakeStaticTextPeer(control);
+  return MakePanelPeer(control);
+}
+
+} // namespace web

@@ -1,0 +1,54 @@
+// Peers that show the component model's controls as elements of the page. Every peer has a
+// number; the page's script (quavenor_page.js) keeps the element for each number, and events
+// come back through the entry points in web_widgetset.cpp with that number.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/vcl/controls.h"
+
+namespace web {
+
+class WebPeer : public vcl::IControlPeer {
+public:
+  // Makes the element of the given kind inside the parent's (0: the page's desktop).
+  WebPeer(vcl::TControl& control, const char* kind);
+  ~WebPeer() override;
+
+  int Id() const { return id_; }
+  vcl::TControl& Control() const { return control_; }
+
+  void BoundsChanged() override;
+  void CaptionChanged() override {}
+  void VisibleChanged() override;
+  void Invalidate() override {}
+
+protected:
+  // The caption as UTF-8, decoded in the control's character set.
+  std::string CaptionText() const;
+  // Background, text colour and the font's pixel size, as the desktop shows them.
+  void ApplyStyle();
+  void ShowCaption();
+  void Place(int left, int top, int width, int height);
+
+  vcl::TControl& control_;
+
+private:
+  int id_;
+};
+
+// The peer with this number, or null when it is gone.
+WebPeer* FindPeer(int id);
+
+std::unique_ptr<WebPeer> MakeFormPeer(vcl::TControl& control);
+std::unique_ptr<WebPeer> MakeButtonPeer(vcl::TControl& control);
+std::unique_ptr<WebPeer> MakeStaticTextPeer(vcl::TControl& control);
+std::unique_ptr<WebPeer> MakePanelPeer(vcl::TControl& control);
+std::unique_ptr<WebPeer> MakeImagePeer(vcl::TControl& control);
+// Copies an image's bitmap into its canvas; nothing for a peer that is not an image's.
+void PaintImage(WebPeer& peer);
+
+std::unique_ptr<WebPeer> MakePeer(vcl::TControl& control);
+
+} // namespace web

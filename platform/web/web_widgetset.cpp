@@ -1,0 +1,70 @@
+#include "platform/web/web_widgetset.h"
+
+#include <emscripten.h>
+
+#include "platform/vcl/forms.h"
+#include "platform/web/web_peers.h"
+
+EM_JS(void, PageErrorBox, (const char* title, const char* message),
+      { Module.page.errorBox(UTF8ToString(title), UTF8ToString(message)); });
+
+namespace web {
+
+WebWidgetSet* WebWidgetSet::current_ = nullptr;
+
+WebWidgetSet::WebWidgetSet(std::function<void()> afterLoop) : afterLoop_(std::move(afterLoop)) {
+  current_ = this;
+}
+
+WebWidgetSet::~WebWidgetSet() {
+  if (current_ == this) current_ = nullptr;
+}
+
+std::unique_ptr<vcl::IControlPeer> WebWidgetSet::CreatePeer(vcl::TControl& control) {
+  return MakePeer(control);
+}
+
+void WebWidgetSet::ShowErrorBox(const std::string& title, const std::string& message) {
+  PageErrorBox(title.c_str(), message.c_str());
+}
+
+void WebWidgetSet::RunLoop() {
+  running_ = true;
+  if (quitAsked_) afterLoop_();
+}
+
+void WebWidgetSet::QuitLoop() {
+  quitAsked_ = true;
+}
+
+void WebWidgetSet::EventDone() {
+  if (running_ && quitAsked_) {
+    running_ = false;
+    afterLoop_();
+  }
+}
+
+} // namespace web
+
+// The page's events. Each reaches the component model the way a desktop event does, through
+// the application's event door.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void WebClick(int id) {
+  if (web::WebPeer* peer = web::FindPeer(id)) peer->Control().Click();
+  if (auto* ws = web::WebWidgetSet::Current()) ws->EventDone();
+}
+
+EMSCRIPTEN_KEEPALIVE void WebClose(int id) {
+  web::WebPeer* peer = web::FindPeer(id);
+  auto* form = peer ? dynamic_cast<vcl::TForm*>(&peer->Control()) : nullptr;
+  if (form && vcl::Application)
+    vcl::Application->Dispatch(form, [form](vcl::TObject*) { form->Close(); });
+  if (auto* ws = web::WebWidgetSet::Current()) ws->EventDone();
+}
+
+EMSCRIPTEN_KEEPALIVE void WebPaint(int id) {
+  if (web::WebPeer* peer = web::FindPeer(id)) web::PaintImage(*peer);
+}
+
+} // extern "C"

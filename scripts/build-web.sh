@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Quavenor for the browser and leaves the site in
+# build-web/site/: index.html with the page's script and style, quavenor.js and quavenor.wasm.
+# Any static web server can host that folder as it is.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh web
+jobs=$(nproc)
+
+# The glyphs the browser's canvas and captions can need, rendered by the desktop's own
+# fontconfig and FreeType code: the fonts the program's canvas and layouts use.
+fonts=("MS Sans Serif:-11" "MS Sans Serif:-10" "Small Fonts:-9" "Symbol:-9")
+cmake -S . -B build-web/host -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_WITH_QT=OFF \
+  -DQUAVENOR_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-web/host -j "$jobs" --target quavenor-glyph-table
+build-web/host/tools/quavenor-glyph-table build-web/glyph_table.cpp "${fonts[@]}"
+
+# Debian's Emscripten finds its JavaScript helpers through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release \
+  -DQUAVENOR_GLYPH_TABLE="$PWD/build-web/glyph_table.cpp" >/dev/null
+cmake --build build-web/wasm -j "$jobs" --target quavenor
+rm -rf build-web/site
+cp -r build-web/wasm/site build-web/site
+echo "The site is in $PWD/build-web/site"
