@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suites and the end-to-end test in
-# a normal build, all of them again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30).
+# a normal build, all of them again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# page in headless Chromium, and each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -19,6 +19,9 @@ cmake --build build-asan -j "$jobs"
 # objects must all be freed.
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== The page in headless Chromium"
+tests/web/run_web_tests.sh
 
 echo "== Fuzz"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
