@@ -66,8 +66,8 @@ TEST(Extended, ErrorsCarryTheSystemsMessages) {
       {"1 <= NaN", [] { (void)(Extended(1.0) <= Extended(kNaN)); }, kInvalid},
       {"NaN > NaN", [] { (void)(Extended(kNaN) > Extended(kNaN)); }, kInvalid},
       {"1 >= NaN", [] { (void)(Extended(1.0) >= Extended(kNaN)); }, kInvalid},
-      {"signalling NaN loaded", [] { Extended(std::numeric_limits<double>::signaling_NaN()); },
-       kInvalid},
+      {"signalling NaN loaded",
+       [] { (void)Extended(std::numeric_limits<double>::signaling_NaN()); }, kInvalid},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ErrorOf(c.op), c.message) << c.name;

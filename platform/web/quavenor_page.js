@@ -96,9 +96,11 @@ class QuavenorPage {
     const sized = item.client || item.root;
     sized.style.width = width + "px";
     sized.style.height = height + "px";
-    if (item.canvas) {
+    // A canvas that changes size loses its pixels: they are copied again.
+    if (item.canvas && (item.canvas.width !== width || item.canvas.height !== height)) {
       item.canvas.width = width;
       item.canvas.height = height;
+      this.imageChanged(id);
     }
   }
 
