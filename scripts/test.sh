@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suites and the end-to-end test in
-# a normal build, all of them again under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# page in headless Chromium, and each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30).
+# a normal build with the hardware extended format, all of them again with the software format
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the page in headless Chromium with the
+# suites under Node, and each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -11,9 +12,11 @@ echo "== Build and test"
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+# The software extended format runs every suite here, where the sanitizers also watch its
+# integer arithmetic; the formats must give the same pictures.
+echo "== Build and test with the software extended format, AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUAVENOR_SANITIZE=ON \
-  -DQUAVENOR_BENCHMARKS=OFF >/dev/null
+  -DQUAVENOR_SOFT_EXTENDED=ON -DQUAVENOR_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 # System libraries keep some memory for the life of the process: only the program's own
 # objects must all be freed.

@@ -43,6 +43,13 @@ TEST_F(Mapping, TiesGoToEven) {
   EXPECT_EQ(Plot().PixelY(0.5), 500);
 }
 
+// ScaleX * x + OffsetX lies so near 244.5 that a significand wider than 64 bits rounds the sum
+// the other way and gives 245.
+TEST_F(Mapping, NearTieDecidedByA64BitSignificand) {
+  Plot().SetWindow(-348.63449549723668, 364.24477330547734, -9, 9);
+  EXPECT_EQ(Plot().PixelX(-0.036533052709498408), 244);
+}
+
 TEST_F(Mapping, MirroredWindowIsNoError) {
   Plot().SetWindow(9, -9, 9.5, -8.5);
   EXPECT_EQ(Plot().ScaleX, -27.77777777777778);

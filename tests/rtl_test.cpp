@@ -102,12 +102,19 @@ TEST(Extended, KeepsA64BitSignificandUntilStored) {
   EXPECT_EQ(rtl::ToDouble(sum), 1.0);
   // Storing rounds to nearest, ties to even: 1 + 2^-53 is half-way and goes to 1.
   EXPECT_EQ(rtl::ToDouble(Extended(1.0) + Extended(std::ldexp(1.0, -53))), 1.0);
+  // No more than 64 bits: 1 + 2^-64 is half-way between 1 and its successor 1 + 2^-63 and
+  // stays 1, where a wider significand would keep it.
+  EXPECT_TRUE(Extended(1.0) + Extended(std::ldexp(1.0, -64)) == Extended(1.0));
+  EXPECT_TRUE(Extended(1.0) + Extended(std::ldexp(1.0, -63)) > Extended(1.0));
 }
 
 TEST(Extended, TenthFromItsTenBytes) {
   const Extended tenth =
       rtl::ExtendedFromBytes({0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xFB, 0x3F});
-  EXPECT_EQ(tenth.Value(), 0.1L);
+  // The ten bytes are read as fields, so the tenth is the same on every machine: the correctly
+  // rounded quotient.
+  EXPECT_TRUE(tenth == Extended(1) / Extended(10));
+  EXPECT_TRUE(tenth < Extended(0.1)); // the Double nearest a tenth lies above it
 }
 
 TEST(Trigonometry, CorrectForEveryFiniteArgument) {

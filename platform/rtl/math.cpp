@@ -1,17 +1,19 @@
-#include <cstring>
+#include <cmath>
 
 #include "platform/rtl/extended.h"
 
 namespace rtl {
 
 Extended ExtendedFromBytes(const unsigned char (&bytes)[10]) {
-  static_assert(sizeof(long double) >= 10, "long double must be the 80-bit extended format");
-  long double value = 0;
-  std::memcpy(&value, bytes, 10);
-  return Extended(value);
+  ExtendedBits bits;
+  for (int i = 7; i >= 0; --i)
+    bits.significand = bits.significand << 8 | bytes[i];
+  bits.signExponent = static_cast<std::uint16_t>(bytes[9] << 8 | bytes[8]);
+  return Extended::FromBits(bits);
 }
 
-std::int32_t Round(Extended x) {
+#ifdef QUAVENOR_HAS_HARDWARE_EXTENDED
+std::int32_t Round(HardwareExtended x) {
   const long double v = x.Value();
   if (std::isnan(v)) throw EInvalidOp();
   // The current rounding mode, which nothing changes from its default: ties to even. rint
@@ -20,10 +22,11 @@ std::int32_t Round(Extended x) {
   if (r < -2147483648.0L || r > 2147483647.0L) throw EInvalidOp();
   return static_cast<std::int32_t>(r);
 }
+#endif
 
 namespace {
 void RejectInfinity(Extended x) {
-  if (std::isinf(x.Value())) throw EInvalidOp();
+  if (x.IsInfinite()) throw EInvalidOp();
 }
 } // namespace
 

@@ -1,0 +1,126 @@
+// Extended arithmetic on the x87 unit of x86-64, whose long double is the 80-bit extended format:
+// 64-bit significand, rounding to nearest with ties to even, and errors raised for an invalid
+// operation, a division by zero and an overflow. Underflow, denormal operands and inexact results
+// pass silently. The errors are detected from the operands and the result, so the hardware's
+// exception masks stay as every other library expects them.
+#pragma once
+
+#include <cfloat>
+
+#if defined(__x86_64__) && LDBL_MANT_DIG == 64
+#define QUAVENOR_HAS_HARDWARE_EXTENDED 1
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/rtl/soft_extended.h"
+#include "platform/rtl/sysutils.h"
+
+namespace rtl {
+
+class HardwareExtended {
+public:
+  constexpr HardwareExtended() = default;
+  // Loading a signalling NaN is an invalid operation; a quiet NaN passes.
+  HardwareExtended(double v) : value_(v) {
+    if (IsSignalling(v)) throw EInvalidOp();
+  }
+  constexpr HardwareExtended(long double v) : value_(v) {}
+  constexpr HardwareExtended(std::int32_t v) : value_(v) {}
+  constexpr HardwareExtended(std::int64_t v) : value_(static_cast<long double>(v)) {}
+
+  // The fields are the long double's first ten bytes. Encodings the unit refuses as operands
+  // are invalid, as SoftExtended::FromBits says.
+  static HardwareExtended FromBits(ExtendedBits bits) {
+    const ExtendedBits valid = SoftExtended::FromBits(bits).Bits();
+    long double v = 0;
+    std::memcpy(&v, &valid.significand, 8);
+    std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &valid.signExponent, 2);
+    return HardwareExtended(v);
+  }
+  ExtendedBits Bits() const {
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, &value_, 8);
+    std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&value_) + 8, 2);
+    return bits;
+  }
+
+  constexpr long double Value() const { return value_; }
+
+  friend HardwareExtended operator+(HardwareExtended a, HardwareExtended b) {
+    return Checked(a.value_ + b.value_, a, b);
+  }
+  friend HardwareExtended operator-(HardwareExtended a, HardwareExtended b) {
+    return Checked(a.value_ - b.value_, a, b);
+  }
+  friend HardwareExtended operator*(HardwareExtended a, HardwareExtended b) {
+    return Checked(a.value_ * b.value_, a, b);
+  }
+  friend HardwareExtended operator/(HardwareExtended a, HardwareExtended b) {
+    if (b.value_ == 0 && std::isfinite(a.value_)) {
+      if (a.value_ == 0) throw EInvalidOp();
+      throw EZeroDivide();
+    }
+    return Checked(a.value_ / b.value_, a, b);
+  }
+  friend constexpr HardwareExtended operator-(HardwareExtended a) {
+    return HardwareExtended(-a.value_);
+  }
+
+  // Equality with a quiet NaN is false and raises nothing.
+  friend bool operator==(HardwareExtended a, HardwareExtended b) { return a.value_ == b.value_; }
+
+  // Ordered comparisons with a NaN are invalid operations.
+  friend bool operator<(HardwareExtended a, HardwareExtended b) {
+    Ordered(a, b);
+    return a.value_ < b.value_;
+  }
+  friend bool operator<=(HardwareExtended a, HardwareExtended b) {
+    Ordered(a, b);
+    return a.value_ <= b.value_;
+  }
+  friend bool operator>(HardwareExtended a, HardwareExtended b) {
+    Ordered(a, b);
+    return a.value_ > b.value_;
+  }
+  friend bool operator>=(HardwareExtended a, HardwareExtended b) {
+    Ordered(a, b);
+    return a.value_ >= b.value_;
+  }
+
+  bool IsNaN() const { return std::isnan(value_); }
+  bool IsInfinite() const { return std::isinf(value_); }
+
+private:
+  // All exponent bits set, a nonzero fraction, and the quiet bit clear.
+  static bool IsSignalling(double v) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    return (bits & 0x7FF0000000000000u) == 0x7FF0000000000000u &&
+           (bits & 0x000FFFFFFFFFFFFFu) != 0 && (bits & 0x0008000000000000u) == 0;
+  }
+  static HardwareExtended Checked(long double result, HardwareExtended a, HardwareExtended b) {
+    if (std::isnan(result) && !std::isnan(a.value_) && !std::isnan(b.value_)) throw EInvalidOp();
+    if (std::isinf(result) && std::isfinite(a.value_) && std::isfinite(b.value_)) throw EOverflow();
+    return HardwareExtended(result);
+  }
+  static void Ordered(HardwareExtended a, HardwareExtended b) {
+    if (std::isnan(a.value_) || std::isnan(b.value_)) throw EInvalidOp();
+  }
+
+  long double value_ = 0;
+};
+
+// Rounds to Double as storing does; a finite value too large for a Double is an overflow.
+inline double ToDouble(HardwareExtended e) {
+  const double d = static_cast<double>(e.Value());
+  if (std::isinf(d) && std::isfinite(e.Value())) throw EOverflow();
+  return d;
+}
+
+// Nearest 32-bit integer, ties to even; NaN or a result outside the 32-bit range is invalid.
+std::int32_t Round(HardwareExtended x);
+
+} // namespace rtl
+#endif
