@@ -17,7 +17,7 @@ build-web/host/tools/quavenor-glyph-table build-web/glyph_table.cpp "${fonts[@]}
 
 # Debian's Emscripten finds its JavaScript helpers through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_SOFT_EXTENDED=ON \
   -DQUAVENOR_GLYPH_TABLE="$PWD/build-web/glyph_table.cpp" >/dev/null
 cmake --build build-web/wasm -j "$jobs" --target quavenor
 rm -rf build-web/site
