@@ -41,7 +41,7 @@ class QuavenorPage {
   // ---- calls from the program ----
 
   create(id, parent, kind) {
-    const item = { kind, root: null, client: null, caption: null, canvas: null };
+    const item = { kind, root: null, client: null, caption: null, canvas: null, image: null };
     if (kind === "form") {
       item.root = document.createElement("section");
       item.root.className = "window";
@@ -138,8 +138,12 @@ class QuavenorPage {
     item.canvas.dataset.pending = "1";
   }
 
+  // One buffer per canvas, made again only when the bitmap's size changes.
   imageData(id, width, height) {
-    return this.elements.get(id).canvas.getContext("2d").createImageData(width, height);
+    const item = this.elements.get(id);
+    if (!item.image || item.image.width !== width || item.image.height !== height)
+      item.image = item.canvas.getContext("2d").createImageData(width, height);
+    return item.image;
   }
 
   putImage(id, image) {

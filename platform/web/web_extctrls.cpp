@@ -7,20 +7,16 @@
 // The copy runs once the event that changed the bitmap is done, however many changes it made.
 EM_JS(void, PageImageChanged, (int id), { Module.page.imageChanged(id); });
 
-// Rows of blue, green, red bytes become the canvas's red, green, blue, opaque.
+// Rows of blue, green, red bytes become the canvas's opaque pixels, one 32-bit word each (red
+// in the lowest byte, as the page's byte order is little-endian).
 EM_JS(void, PagePutPixels, (int id, const unsigned char* pixels, int width, int height, int stride),
       {
         const image = Module.page.imageData(id, width, height);
-        const out = image.data;
-        for (let y = 0; y < height; ++y) {
-          let p = pixels + y * stride;
-          let q = y * width * 4;
-          for (let x = 0; x < width; ++x, p += 3, q += 4) {
-            out[q] = HEAPU8[p + 2];
-            out[q + 1] = HEAPU8[p + 1];
-            out[q + 2] = HEAPU8[p];
-            out[q + 3] = 255;
-          }
+        const out = new Uint32Array(image.data.buffer);
+        const heap = HEAPU8;
+        for (let y = 0, q = 0; y < height; ++y) {
+          for (let p = pixels + y * stride, end = p + 3 * width; p < end; p += 3)
+            out[q++] = 0xFF000000 | heap[p] << 16 | heap[p + 1] << 8 | heap[p + 2];
         }
         Module.page.putImage(id, image);
       });
@@ -45,9 +41,15 @@ public:
     VisibleChanged();
     Invalidate();
   }
-  void Invalidate() override { PageImageChanged(Id()); }
+  // A drawing makes many changes: the page hears of the first until the copy is made.
+  void Invalidate() override {
+    if (copyAsked_) return;
+    copyAsked_ = true;
+    PageImageChanged(Id());
+  }
 
   void Paint() {
+    copyAsked_ = false;
     if (!image_.Picture()->HasBitmap()) return;
     vcl::TBitmap* bitmap = image_.Picture()->Bitmap();
     if (bitmap->Width() == 0 || bitmap->Height() == 0) return;
@@ -56,6 +58,7 @@ public:
 
 private:
   vcl::TImage& image_;
+  bool copyAsked_ = false;
 };
 
 } // namespace
