@@ -203,6 +203,8 @@ class QuavenorPage(unittest.TestCase):
         self.click_and_wait(draw)
         boxes = self.browser.find_elements(By.CSS_SELECTOR, "dialog.error-box[open]")
         self.assertEqual(len(boxes), 1)
+        self.assertTrue(self.browser.execute_script("return arguments[0].matches(':modal')",
+                                                    boxes[0]), "the error box is not modal")
         self.assertEqual(boxes[0].find_element(By.CLASS_NAME, "message").text,
                          "Floating point overflow")
         self.assertEqual(boxes[0].find_element(By.CLASS_NAME, "titlebar").text, "quavenor")
