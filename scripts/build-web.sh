@@ -19,7 +19,7 @@ build-web/host/tools/quavenor-glyph-table build-web/glyph_table.cpp "${fonts[@]}
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_SOFT_EXTENDED=ON \
   -DQUAVENOR_GLYPH_TABLE="$PWD/build-web/glyph_table.cpp" >/dev/null
-cmake --build build-web/wasm -j "$jobs" --target quavenor
+cmake --build build-web/wasm -j "$jobs" --target site
 rm -rf build-web/site
 cp -r build-web/wasm/site build-web/site
 echo "The site is in $PWD/build-web/site"

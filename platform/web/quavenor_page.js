@@ -71,7 +71,6 @@ class QuavenorPage {
     } else {
       item.root = document.createElement("div");
       if (kind === "text") item.root.classList.add("text");
-      item.root.addEventListener("click", () => this.call("_WebClick", id));
     }
     if (kind !== "form") item.root.classList.add("control");
     item.root.dataset.peer = id;
