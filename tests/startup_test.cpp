@@ -174,4 +174,27 @@ TEST_F(StartUp, ClosingTheControlWindowHidesItClosingThePlotWindowEnds) {
   EXPECT_TRUE(vcl::Application->Terminated());
 }
 
+TEST_F(StartUp, MinimisingThePlotWindowMinimisesTheApplication) {
+  using enum vcl::TWindowState;
+  struct Step {
+    vcl::TForm* form;
+    vcl::TWindowState by_user;
+    vcl::TWindowState plot, panel;
+  } steps[] = {
+      {Control_Panel, wsMinimized, wsNormal, wsMinimized}, // the control window alone
+      {Control_Panel, wsNormal, wsNormal, wsNormal},
+      {Draw2D, wsMinimized, wsMinimized, wsMinimized}, // the main window takes the rest along
+      {Draw2D, wsNormal, wsNormal, wsNormal},
+  };
+  for (const Step& s : steps) {
+    s.form->WindowStateChangedByUser(s.by_user);
+    EXPECT_EQ(Draw2D->WindowState(), s.plot) << s.form->Name << " " << int(s.by_user);
+    EXPECT_EQ(Control_Panel->WindowState(), s.panel) << s.form->Name << " " << int(s.by_user);
+  }
+  // A hidden window stays as it is.
+  Control_Panel->Close();
+  Draw2D->WindowStateChangedByUser(wsMinimized);
+  EXPECT_EQ(Control_Panel->WindowState(), wsNormal);
+}
+
 } // namespace

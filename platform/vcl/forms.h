@@ -14,6 +14,8 @@ namespace vcl {
 constexpr int kFrameWidth = 8;   // a 4-pixel border left and right
 constexpr int kFrameHeight = 27; // a 4-pixel border top and bottom and a 19-pixel caption bar
 
+enum class TWindowState { wsNormal, wsMinimized };
+
 class TForm : public TControl {
 public:
   // A form is hidden while it is built.
@@ -32,6 +34,15 @@ public:
   // The user asked to close the window (title bar, system menu): the main window ends the
   // program, any other window is hidden.
   void Close();
+
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState state);
+  // The user minimised or restored the window: the main window takes the application with it,
+  // any other window changes alone.
+  void WindowStateChangedByUser(TWindowState state);
+
+private:
+  TWindowState windowState_ = TWindowState::wsNormal;
 };
 
 class TApplication : public TComponent {
@@ -51,6 +62,9 @@ public:
   // widget set.
   void Run();
   void Terminate();
+  // Minimises, or restores, every visible form.
+  void Minimize();
+  void Restore();
   bool Terminated() const { return terminated_; }
 
   TForm* MainForm() const { return mainForm_; }
