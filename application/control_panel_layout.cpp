@@ -1,5 +1,6 @@
 // The control window's stored layout.
 #include "application/control_panel.h"
+#include "platform/vcl/layout.h"
 
 namespace application {
 

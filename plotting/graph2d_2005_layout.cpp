@@ -1,4 +1,5 @@
 // The plot window's stored layout.
+#include "platform/vcl/layout.h"
 #include "plotting/graph2d_2005.h"
 
 namespace plotting {

@@ -75,6 +75,10 @@ void TApplication::Restore() {
   SetVisibleFormsState(*this, TWindowState::wsNormal);
 }
 
+void DispatchEvent(TObject* sender, const TNotifyEvent& handler) {
+  Application->Dispatch(sender, handler);
+}
+
 void TApplication::Dispatch(TObject* sender, const TNotifyEvent& handler) {
   try {
     handler(sender);

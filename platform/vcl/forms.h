@@ -7,6 +7,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/controls.h"
+#include "platform/vcl/layout.h"
 
 namespace vcl {
 
@@ -93,12 +94,6 @@ private:
 extern TApplication* Application;
 void InitApplication(IWidgetSet* widgetSet);
 void DoneApplication();
-
-} // namespace vcl
-
-#include "platform/vcl/layout.h"
-
-namespace vcl {
 
 template <class T> void TApplication::CreateForm(T*& reference) {
   T* form = new T(this);

@@ -1,6 +1,6 @@
 // Stored layouts: each form's properties, children in creation order and events bound to its
 // handlers, written as a table beside the form. Handlers and child fields are member pointers,
-// so a misspelt name fails to compile.
+// so a misspelt name fails to compile. TApplication::CreateForm builds a form from its layout.
 #pragma once
 
 #include <optional>
