@@ -27,9 +27,6 @@ public:
   void SetClientWidth(int w) { SetWidth(w + kFrameWidth); }
   void SetClientHeight(int h) { SetHeight(h + kFrameHeight); }
 
-  bool Scaled = true;
-  int PixelsPerInch = 96;
-  int TextHeight = 13;
   TNotifyEvent OnCreate;
 
   // The user asked to close the window (title bar, system menu): the main window ends the
