@@ -29,6 +29,19 @@ QWidget* TopLevel(const QString& title) {
   return nullptr;
 }
 
+// How many pixels of the image differ from the plot bitmap's pixels starting at origin.
+int DifferingFromTheBitmap(const QImage& shown, QPoint origin) {
+  const vcl::TBitmap& bitmap = *Draw2D->Image1->Picture()->Bitmap();
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QRgb p = shown.pixel(x, y);
+      differing +=
+          vcl::RGB(qRed(p), qGreen(p), qBlue(p)) != bitmap.Pixel(origin.x() + x, origin.y() + y);
+    }
+  return differing;
+}
+
 class QtWidgets : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -91,15 +104,20 @@ TEST_F(QtWidgets, PlotWindowShowsItsBitmapAfterDraw) {
   panel->findChildren<QPushButton*>()[0]->click();
   QApplication::processEvents();
   const QImage shown = TopLevel("Quavenor")->grab().toImage();
-  const vcl::TBitmap& bitmap = *Draw2D->Image1->Picture()->Bitmap();
   ASSERT_EQ(shown.size(), QSize(500, 500));
-  int differing = 0;
-  for (int y = 0; y < 500; ++y)
-    for (int x = 0; x < 500; ++x) {
-      const QRgb p = shown.pixel(x, y);
-      differing += vcl::RGB(qRed(p), qGreen(p), qBlue(p)) != bitmap.Pixel(x, y);
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingFromTheBitmap(shown, {0, 0}), 0);
+}
+
+// A repaint of part of the window copies the same part of the bitmap to the same place.
+TEST_F(QtWidgets, PartOfThePlotWindowRepaintsFromTheSamePartOfTheBitmap) {
+  TopLevel("Control Panel")->findChildren<QPushButton*>()[0]->click();
+  QApplication::processEvents();
+  for (const QRect part :
+       {QRect(200, 240, 100, 60), QRect(450, 0, 50, 30), QRect(0, 480, 500, 20)}) {
+    const QImage shown = TopLevel("Quavenor")->grab(part).toImage();
+    ASSERT_EQ(shown.size(), part.size());
+    EXPECT_EQ(DifferingFromTheBitmap(shown, part.topLeft()), 0) << part.x() << "," << part.y();
+  }
 }
 
 TEST_F(QtWidgets, HandlerErrorShowsAnErrorBoxAndTheProgramGoesOn) {

@@ -1,5 +1,6 @@
 // The peers of TPanel (a plain coloured widget) and TImage (a widget painting the bitmap).
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/qt/qt_peers.h"
@@ -25,14 +26,15 @@ public:
   }
 
 protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     if (!image_.Picture()->HasBitmap()) return;
     vcl::TBitmap* bitmap = image_.Picture()->Bitmap();
     if (bitmap->Width() == 0 || bitmap->Height() == 0) return;
     const QImage view(bitmap->ScanLine(0), bitmap->Width(), bitmap->Height(), bitmap->Stride(),
                       QImage::Format_BGR888);
     QPainter painter(this);
-    painter.drawImage(0, 0, view);
+    const QRect part = event->rect() & view.rect();
+    painter.drawImage(part, view, part);
   }
 
 private:

@@ -23,22 +23,12 @@ protected:
     vcl::Application->Dispatch(&form_, [this](vcl::TObject*) { form_.Close(); });
   }
 
-  // Minimising the main window minimises the whole application, and restoring it restores the
-  // rest; any other window minimises on its own.
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !vcl::Application ||
-        vcl::Application->MainForm() != &form_)
-      return;
-    const bool minimised = isMinimized();
-    for (int i = 0; i < vcl::Application->ComponentCount(); ++i) {
-      auto* other = dynamic_cast<vcl::TForm*>(vcl::Application->Components(i));
-      auto* peer = other ? dynamic_cast<QtPeer*>(other->Peer()) : nullptr;
-      if (!peer || other == &form_ || !other->Visible()) continue;
-      QWidget* w = peer->Widget();
-      w->setWindowState(minimised ? w->windowState() | Qt::WindowMinimized
-                                  : w->windowState() & ~Qt::WindowMinimized);
-    }
+    if (event->type() != QEvent::WindowStateChange || !vcl::Application) return;
+    const auto state = isMinimized() ? vcl::TWindowState::wsMinimized : vcl::TWindowState::wsNormal;
+    vcl::Application->Dispatch(
+        &form_, [this, state](vcl::TObject*) { form_.WindowStateChangedByUser(state); });
   }
 
 private:
@@ -59,6 +49,12 @@ public:
     widget_->resize(std::max(form_.ClientWidth(), 1), std::max(form_.ClientHeight(), 1));
   }
   void CaptionChanged() override { widget_->setWindowTitle(CaptionOf(form_)); }
+  void WindowStateChanged() override {
+    const bool minimised = form_.WindowState() == vcl::TWindowState::wsMinimized;
+    if (widget_->isMinimized() == minimised) return;
+    widget_->setWindowState(minimised ? widget_->windowState() | Qt::WindowMinimized
+                                      : widget_->windowState() & ~Qt::WindowMinimized);
+  }
   void ChildrenRealised() override {
     std::vector<vcl::TControl*> order;
     for (vcl::TControl* c : form_.Controls())

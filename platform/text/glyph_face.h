@@ -53,7 +53,6 @@ public:
 
   int Ascent() const { return size_.Ascent; }
   int CellHeight() const { return size_.CellHeight; }
-  const std::string& File() const { return file_; }
 
   const Glyph& Get(char32_t code);
   int TextWidth(std::u32string_view text);
@@ -64,7 +63,6 @@ private:
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  std::string file_;
   StandInSize size_;
   std::vector<Glyph> ascii_;
   std::vector<bool> asciiReady_;

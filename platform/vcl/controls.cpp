@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/forms.h"
+#include "platform/rtl/sysutils.h"
 
 namespace vcl {
 
@@ -62,7 +62,7 @@ void TControl::SetCaption(const std::string& caption) {
 }
 
 void TControl::Click() {
-  if (OnClick) Application->Dispatch(this, OnClick);
+  if (OnClick) DispatchEvent(this, OnClick);
 }
 
 void TControl::Realise(IWidgetSet& widgetSet) {

@@ -18,6 +18,9 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Runs handler(sender) through the application object's event door (TApplication::Dispatch).
+void DispatchEvent(TObject* sender, const TNotifyEvent& handler);
+
 // An owner destroys the components it owns, the last created first.
 class TComponent : public TObject {
 public:

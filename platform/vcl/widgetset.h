@@ -19,6 +19,8 @@ public:
   virtual void Invalidate() = 0;
   // The control's children have their peers now.
   virtual void ChildrenRealised() {}
+  // The form's WindowState changed (only forms have one).
+  virtual void WindowStateChanged() {}
 };
 
 class IWidgetSet {
