@@ -20,12 +20,33 @@ namespace {
 
 using u128 = unsigned __int128;
 
-// A nonnegative fixed-point number: limbs least significant first, the last limb holding the
-// integer part, all the others the fraction.
-using Fixed = std::vector<std::uint64_t>;
+// Fraction limbs of each precision tried in turn.
+constexpr std::array<int, 6> kFractionLimbs = {2, 4, 8, 16, 32, 48};
 
-// Fraction bits of each precision tried in turn.
-constexpr std::array<int, 5> kFractionLimbs = {3, 6, 12, 24, 48};
+// A nonnegative fixed-point number: limbs least significant first, the last limb holding the
+// integer part, all the others the fraction. Kept on the stack: a call allocates nothing.
+class Fixed {
+public:
+  // `size` limbs of zero.
+  explicit Fixed(std::size_t size) : size_(size) { std::fill_n(limbs_.begin(), size, 0); }
+  // Copies only the limbs in use.
+  Fixed(const Fixed& other) : size_(other.size_) {
+    std::copy_n(other.limbs_.begin(), size_, limbs_.begin());
+  }
+  Fixed& operator=(const Fixed& other) {
+    size_ = other.size_;
+    std::copy_n(other.limbs_.begin(), size_, limbs_.begin());
+    return *this;
+  }
+  std::size_t size() const { return size_; }
+  std::uint64_t& operator[](std::size_t i) { return limbs_[i]; }
+  std::uint64_t operator[](std::size_t i) const { return limbs_[i]; }
+  std::uint64_t& back() { return limbs_[size_ - 1]; }
+
+private:
+  std::size_t size_;
+  std::array<std::uint64_t, kFractionLimbs.back() + 1> limbs_;
+};
 // The approximation is within kErrorUnits units of its last place of the exact value.
 constexpr std::uint64_t kErrorUnits = 256;
 // Below this the argument itself (sine) or 1 (cosine) is the correctly rounded result: the
@@ -34,7 +55,8 @@ constexpr int kTinyExponent = -33;
 
 Fixed Multiply(const Fixed& a, const Fixed& b) {
   const std::size_t n = a.size();
-  std::vector<std::uint64_t> product(2 * n, 0);
+  std::array<std::uint64_t, 2 * (kFractionLimbs.back() + 1)> product;
+  std::fill_n(product.begin(), 2 * n, 0);
   for (std::size_t i = 0; i < n; ++i) {
     std::uint64_t carry = 0;
     for (std::size_t j = 0; j < n; ++j) {
@@ -44,8 +66,10 @@ Fixed Multiply(const Fixed& a, const Fixed& b) {
     }
     product[i + n] = carry;
   }
-  return Fixed(product.begin() + static_cast<std::ptrdiff_t>(n - 1),
-               product.begin() + static_cast<std::ptrdiff_t>(2 * n - 1));
+  Fixed result(n);
+  for (std::size_t i = 0; i < n; ++i)
+    result[i] = product[n - 1 + i];
+  return result;
 }
 
 Fixed Add(Fixed a, const Fixed& b) {
@@ -95,7 +119,7 @@ struct Series {
 
 Series MakeSeries(int fractionLimbs) {
   Series s;
-  Fixed term(fractionLimbs + 1, 0);
+  Fixed term(fractionLimbs + 1);
   term.back() = 1;
   s.inverseFactorials.push_back(term);
   double log2Term = 0;
@@ -147,34 +171,37 @@ Reduced Reduce(std::uint64_t significand, std::int64_t exponent, int fractionLim
   const std::int64_t j0 = exponent >= 66 ? (exponent - 66) / 64 + 1 : 0;
   const std::int64_t needed = 64 * (fractionLimbs + 1) + exponent;
   const std::int64_t words = std::max<std::int64_t>(1, (needed + 63) / 64 - j0);
-  std::vector<std::uint64_t> product(static_cast<std::size_t>(words) + 1, 0);
+  // At most fractionLimbs + 4 words: those before j0 are left out.
+  std::array<std::uint64_t, kFractionLimbs.back() + 8> product;
+  const std::size_t productSize = static_cast<std::size_t>(words) + 1;
+  std::fill_n(product.begin(), productSize, 0);
   std::uint64_t carry = 0;
   for (std::int64_t i = 0; i < words; ++i) {
     const u128 t = u128{circle::kTwoOverPi[j0 + words - 1 - i]} * significand + carry;
     product[static_cast<std::size_t>(i)] = static_cast<std::uint64_t>(t);
     carry = static_cast<std::uint64_t>(t >> 64);
   }
-  product.back() = carry;
+  product[productSize - 1] = carry;
   // The product's binary point, counted in bits from its lowest bit.
   const std::int64_t point = 64 * (j0 + words) - exponent;
 
   // The two integer bits above the point and fractionLimbs limbs below it.
-  Fixed f(static_cast<std::size_t>(fractionLimbs) + 1, 0);
+  Fixed f(static_cast<std::size_t>(fractionLimbs) + 1);
   const std::int64_t low = point - 64 * fractionLimbs;
   for (std::size_t i = 0; i < f.size(); ++i) {
     const std::int64_t bit = low + 64 * static_cast<std::int64_t>(i);
     const std::int64_t limb = bit / 64, offset = bit % 64;
     std::uint64_t v = 0;
-    if (limb < static_cast<std::int64_t>(product.size()))
+    if (limb < static_cast<std::int64_t>(productSize))
       v = product[static_cast<std::size_t>(limb)] >> offset;
-    if (offset != 0 && limb + 1 < static_cast<std::int64_t>(product.size()))
+    if (offset != 0 && limb + 1 < static_cast<std::int64_t>(productSize))
       v |= product[static_cast<std::size_t>(limb + 1)] << (64 - offset);
     f[i] = v;
   }
   Reduced r{f, false, static_cast<int>(f.back() & 3)};
   r.fraction.back() = 0;
   if (r.fraction[fractionLimbs - 1] >> 63) { // at least a half: take 1 - fraction
-    Fixed one(r.fraction.size(), 0);
+    Fixed one(r.fraction.size());
     one.back() = 1;
     r.fraction = Subtract(one, r.fraction);
     r.negative = true;
@@ -184,7 +211,7 @@ Reduced Reduce(std::uint64_t significand, std::int64_t exponent, int fractionLim
 }
 
 Fixed HalfPi(int fractionLimbs) {
-  Fixed h(static_cast<std::size_t>(fractionLimbs) + 1, 0);
+  Fixed h(static_cast<std::size_t>(fractionLimbs) + 1);
   h.back() = 1;
   for (int i = 0; i < fractionLimbs; ++i)
     h[static_cast<std::size_t>(fractionLimbs - 1 - i)] = circle::kHalfPiFraction[i];
@@ -239,7 +266,7 @@ SoftExtended CorrectlyRounded(Function function, SoftExtended x) {
             : (reduced.quadrant == 1 || reduced.quadrant == 2) != (useSine && reduced.negative);
     if (function == Function::Sine && negative) resultNegative = !resultNegative;
     const Fixed value = SumSeries(r, SeriesFor(static_cast<int>(level)), useSine ? 1 : 0);
-    Fixed margin(value.size(), 0);
+    Fixed margin(value.size());
     margin[0] = kErrorUnits;
     // Cosine and sine of a nonzero rational are never exactly on a rounding boundary, so a
     // precision is always found; the last one tried is far beyond any extended argument's need.
