@@ -30,7 +30,7 @@ std::string Quote(const std::string& s) {
 
 // Runs the tool with the arguments, after any environment settings ("NAME=value ...").
 ToolRun RenderTool(const std::vector<std::string>& args, const std::string& environment = "") {
-  std::string command = environment + " " + Quote(QUAVENOR_RENDER);
+  std::string command = environment + " " QUAVENOR_RENDER_RUNNER " " + Quote(QUAVENOR_RENDER);
   for (const std::string& a : args)
     command += " " + Quote(a);
   command += " 2>&1";

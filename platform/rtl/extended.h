@@ -5,6 +5,7 @@
 
 #include "platform/rtl/hardware_extended.h"
 #include "platform/rtl/soft_extended.h"
+#include "platform/rtl/sysutils.h"
 
 #if !defined(QUAVENOR_SOFT_EXTENDED) && !defined(QUAVENOR_HAS_HARDWARE_EXTENDED)
 #error "this processor has no hardware extended format: build with QUAVENOR_SOFT_EXTENDED"
