@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <stdexcept>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "application/control_panel.h"
@@ -132,6 +135,19 @@ TEST_F(QtWidgets, MinimisingThePlotWindowMinimisesTheApplication) {
   plot->showNormal();
   QApplication::processEvents();
   EXPECT_FALSE(panel->isMinimized());
+}
+
+TEST_F(QtWidgets, AControlClassWithoutAPeerIsRefused) {
+  struct TGauge : vcl::TControl {
+    using TControl::TControl;
+  };
+  TGauge gauge(nullptr);
+  try {
+    widgetSet->CreatePeer(gauge);
+    ADD_FAILURE() << "a peer was made for a control class the widget set does not know";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("TGauge"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(QtWidgets, ClosingWindows) {

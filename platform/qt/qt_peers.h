@@ -1,11 +1,22 @@
-// Peers that show the component model's controls as Qt widgets.
+// Peers that show the component model's controls as Qt widgets. Each control's peer lives in
+// the file named like the component file its control comes from: qt_forms.cpp (forms),
+// qt_controls.cpp (buttons, static texts), qt_extctrls.cpp (panels, images).
 #pragma once
 
 #include <memory>
 
+#include <QColor>
+#include <QFont>
+#include <QString>
 #include <QWidget>
 
 #include "platform/vcl/controls.h"
+
+namespace vcl {
+class TForm;
+class TPanel;
+class TImage;
+} // namespace vcl
 
 namespace qtws {
 
@@ -14,6 +25,44 @@ public:
   virtual QWidget* Widget() const = 0;
 };
 
+// A peer for any control class the widget set knows; any other class is refused with
+// std::logic_error rather than shown as something it is not.
 std::unique_ptr<QtPeer> MakePeer(vcl::TControl& control);
+
+std::unique_ptr<QtPeer> MakeFormPeer(vcl::TForm& form);
+std::unique_ptr<QtPeer> MakeButtonPeer(vcl::TButton& button);
+std::unique_ptr<QtPeer> MakeStaticTextPeer(vcl::TStaticText& text);
+std::unique_ptr<QtPeer> MakePanelPeer(vcl::TPanel& panel);
+std::unique_ptr<QtPeer> MakeImagePeer(vcl::TImage& image);
+
+QColor ToQColor(vcl::TColor c);
+QString CaptionOf(vcl::TControl& control);
+QFont ToQFont(vcl::TFont& font);
+void ApplyColors(QWidget& w, vcl::TControl& control);
+// The widget of the control's parent, or null for a window.
+QWidget* ParentWidget(vcl::TControl& control);
+
+// A peer owning one widget of type W.
+template <class W> class WidgetPeer : public QtPeer {
+public:
+  WidgetPeer(vcl::TControl& control, W* widget) : control_(control), widget_(widget) {
+    widget_->setFont(ToQFont(*control.Font()));
+    WidgetPeer::BoundsChanged();
+    widget_->setVisible(control.Visible());
+  }
+  ~WidgetPeer() override { delete widget_; }
+
+  QWidget* Widget() const override { return widget_; }
+  void BoundsChanged() override {
+    widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+  }
+  void CaptionChanged() override {}
+  void VisibleChanged() override { widget_->setVisible(control_.Visible()); }
+  void Invalidate() override { widget_->update(); }
+
+protected:
+  vcl::TControl& control_;
+  W* widget_;
+};
 
 } // namespace qtws

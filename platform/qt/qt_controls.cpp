@@ -1,0 +1,41 @@
+// The peers of the standard controls: TButton as a push button, TStaticText as a label.
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/qt_peers.h"
+
+namespace qtws {
+
+namespace {
+
+class ButtonPeer : public WidgetPeer<QPushButton> {
+public:
+  explicit ButtonPeer(vcl::TButton& button)
+      : WidgetPeer(button, new QPushButton(ParentWidget(button))) {
+    ButtonPeer::CaptionChanged();
+    QObject::connect(widget_, &QPushButton::clicked, [&button] { button.Click(); });
+  }
+  void CaptionChanged() override { widget_->setText(CaptionOf(control_)); }
+};
+
+class StaticTextPeer : public WidgetPeer<QLabel> {
+public:
+  explicit StaticTextPeer(vcl::TStaticText& text)
+      : WidgetPeer(text, new QLabel(ParentWidget(text))) {
+    ApplyColors(*widget_, text);
+    StaticTextPeer::CaptionChanged();
+  }
+  void CaptionChanged() override { widget_->setText(CaptionOf(control_)); }
+};
+
+} // namespace
+
+std::unique_ptr<QtPeer> MakeButtonPeer(vcl::TButton& button) {
+  return std::make_unique<ButtonPeer>(button);
+}
+
+std::unique_ptr<QtPeer> MakeStaticTextPeer(vcl::TStaticText& text) {
+  return std::make_unique<StaticTextPeer>(text);
+}
+
+} // namespace qtws

@@ -1,0 +1,85 @@
+// The peer of TForm: a top-level window.
+#include <algorithm>
+#include <vector>
+
+#include <QCloseEvent>
+#include <QEvent>
+
+#include "platform/qt/qt_peers.h"
+#include "platform/vcl/forms.h"
+
+namespace qtws {
+
+namespace {
+
+class FormWindow : public QWidget {
+public:
+  explicit FormWindow(vcl::TForm& form) : form_(form) {}
+
+protected:
+  void closeEvent(QCloseEvent* event) override {
+    // The model hides the window or ends the program; Qt's own close is not wanted.
+    event->ignore();
+    vcl::Application->Dispatch(&form_, [this](vcl::TObject*) { form_.Close(); });
+  }
+
+  // Minimising the main window minimises the whole application, and restoring it restores the
+  // rest; any other window minimises on its own.
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !vcl::Application ||
+        vcl::Application->MainForm() != &form_)
+      return;
+    const bool minimised = isMinimized();
+    for (int i = 0; i < vcl::Application->ComponentCount(); ++i) {
+      auto* other = dynamic_cast<vcl::TForm*>(vcl::Application->Components(i));
+      auto* peer = other ? dynamic_cast<QtPeer*>(other->Peer()) : nullptr;
+      if (!peer || other == &form_ || !other->Visible()) continue;
+      QWidget* w = peer->Widget();
+      w->setWindowState(minimised ? w->windowState() | Qt::WindowMinimized
+                                  : w->windowState() & ~Qt::WindowMinimized);
+    }
+  }
+
+private:
+  vcl::TForm& form_;
+};
+
+class FormPeer : public WidgetPeer<FormWindow> {
+public:
+  explicit FormPeer(vcl::TForm& form) : WidgetPeer(form, new FormWindow(form)), form_(form) {
+    widget_->setAutoFillBackground(true);
+    ApplyColors(*widget_, form);
+    FormPeer::BoundsChanged();
+    FormPeer::CaptionChanged();
+  }
+  // Left and Top place the outer frame; the client area has the form's client size.
+  void BoundsChanged() override {
+    widget_->move(form_.Left(), form_.Top());
+    widget_->resize(std::max(form_.ClientWidth(), 1), std::max(form_.ClientHeight(), 1));
+  }
+  void CaptionChanged() override { widget_->setWindowTitle(CaptionOf(form_)); }
+  void ChildrenRealised() override {
+    std::vector<vcl::TControl*> order;
+    for (vcl::TControl* c : form_.Controls())
+      if (c->TabOrder >= 0) order.push_back(c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      auto* a = dynamic_cast<QtPeer*>(order[i - 1]->Peer());
+      auto* b = dynamic_cast<QtPeer*>(order[i]->Peer());
+      if (a && b) QWidget::setTabOrder(a->Widget(), b->Widget());
+    }
+  }
+
+private:
+  vcl::TForm& form_;
+};
+
+} // namespace
+
+std::unique_ptr<QtPeer> MakeFormPeer(vcl::TForm& form) {
+  return std::make_unique<FormPeer>(form);
+}
+
+} // namespace qtws
