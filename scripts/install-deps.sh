@@ -15,7 +15,7 @@ run=(
   libpng-dev
 )
 web=(nodejs emscripten binaryen)
-package=(dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin)
+package=(build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin)
 test=(
   "${run[@]}" "${web[@]}" "${package[@]}"
   googletest libgtest-dev libbenchmark-dev libmpfr-dev
