@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <QAccessibleWidget>
+
 #include "platform/qt/qt_peers.h"
 #include "platform/vcl/extctrls.h"
 
@@ -39,10 +41,19 @@ private:
   vcl::TImage& image_;
 };
 
+// A screen reader meets an image as a graphic, with the image's accessible name and description.
+QAccessibleInterface* ImageAccessible(const QString&, QObject* object) {
+  auto* widget = dynamic_cast<ImageWidget*>(object);
+  return widget ? new QAccessibleWidget(widget, QAccessible::Graphic) : nullptr;
+}
+
 class ImagePeer : public WidgetPeer<ImageWidget> {
 public:
   explicit ImagePeer(vcl::TImage& image)
-      : WidgetPeer(image, new ImageWidget(image, ParentWidget(image))) {}
+      : WidgetPeer(image, new ImageWidget(image, ParentWidget(image))) {
+    static const bool installed = (QAccessible::installFactory(ImageAccessible), true);
+    (void)installed;
+  }
 };
 
 } // namespace

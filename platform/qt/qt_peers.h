@@ -48,6 +48,7 @@ public:
   WidgetPeer(vcl::TControl& control, W* widget) : control_(control), widget_(widget) {
     widget_->setFont(ToQFont(*control.Font()));
     WidgetPeer::BoundsChanged();
+    WidgetPeer::AccessibilityChanged();
     widget_->setVisible(control.Visible());
   }
   ~WidgetPeer() override { delete widget_; }
@@ -59,6 +60,10 @@ public:
   void CaptionChanged() override {}
   void VisibleChanged() override { widget_->setVisible(control_.Visible()); }
   void Invalidate() override { widget_->update(); }
+  void AccessibilityChanged() override {
+    widget_->setAccessibleName(QString::fromStdString(control_.AccessibleName()));
+    widget_->setAccessibleDescription(QString::fromStdString(control_.AccessibleDescription()));
+  }
 
 protected:
   vcl::TControl& control_;

@@ -19,6 +19,8 @@ public:
   virtual void Invalidate() = 0;
   // The control's children have their peers now.
   virtual void ChildrenRealised() {}
+  // The control's accessible name or description changed.
+  virtual void AccessibilityChanged() {}
 };
 
 class IWidgetSet {
