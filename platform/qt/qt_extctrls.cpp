@@ -41,22 +41,19 @@ private:
   vcl::TImage& image_;
 };
 
+class ImagePeer : public WidgetPeer<ImageWidget> {
+public:
+  explicit ImagePeer(vcl::TImage& image)
+      : WidgetPeer(image, new ImageWidget(image, ParentWidget(image))) {}
+};
+
+} // namespace
+
 // A screen reader meets an image as a graphic, with the image's accessible name and description.
 QAccessibleInterface* ImageAccessible(const QString&, QObject* object) {
   auto* widget = dynamic_cast<ImageWidget*>(object);
   return widget ? new QAccessibleWidget(widget, QAccessible::Graphic) : nullptr;
 }
-
-class ImagePeer : public WidgetPeer<ImageWidget> {
-public:
-  explicit ImagePeer(vcl::TImage& image)
-      : WidgetPeer(image, new ImageWidget(image, ParentWidget(image))) {
-    static const bool installed = (QAccessible::installFactory(ImageAccessible), true);
-    (void)installed;
-  }
-};
-
-} // namespace
 
 std::unique_ptr<QtPeer> MakePanelPeer(vcl::TPanel& panel) {
   return std::make_unique<PanelPeer>(panel);

@@ -47,17 +47,9 @@ private:
   vcl::TForm& form_;
 };
 
-// A screen reader meets a form as a frame (Qt's window role) named by its caption.
-QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
-  auto* window = dynamic_cast<FormWindow*>(object);
-  return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
-}
-
 class FormPeer : public WidgetPeer<FormWindow> {
 public:
   explicit FormPeer(vcl::TForm& form) : WidgetPeer(form, new FormWindow(form)), form_(form) {
-    static const bool installed = (QAccessible::installFactory(FormAccessible), true);
-    (void)installed;
     widget_->setAutoFillBackground(true);
     ApplyColors(*widget_, form);
     FormPeer::BoundsChanged();
@@ -93,6 +85,12 @@ private:
 };
 
 } // namespace
+
+// A screen reader meets a form as a frame (Qt's window role) named by its caption.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
+  auto* window = dynamic_cast<FormWindow*>(object);
+  return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
 
 std::unique_ptr<QtPeer> MakeFormPeer(vcl::TForm& form) {
   return std::make_unique<FormPeer>(form);

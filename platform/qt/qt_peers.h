@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QAccessibleInterface>
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -34,6 +35,11 @@ std::unique_ptr<QtPeer> MakeButtonPeer(vcl::TButton& button);
 std::unique_ptr<QtPeer> MakeStaticTextPeer(vcl::TStaticText& text);
 std::unique_ptr<QtPeer> MakePanelPeer(vcl::TPanel& panel);
 std::unique_ptr<QtPeer> MakeImagePeer(vcl::TImage& image);
+
+// What a screen reader meets for a form's window and for an image; installed with the widget
+// set, before any widget exists, as Qt keeps the first interface made for a widget.
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
+QAccessibleInterface* ImageAccessible(const QString& className, QObject* object);
 
 QColor ToQColor(vcl::TColor c);
 QString CaptionOf(vcl::TControl& control);
