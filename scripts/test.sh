@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suites and the end-to-end test in
 # a normal build, all of them again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30).
+# each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30), and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -26,3 +26,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DQUAVENOR_FUZZ_SECONDS="${QUAVENOR_FUZZ_SECONDS:-30}" >/dev/null
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure
+
+echo "== Debian package, checked by lintian"
+mkdir -p build-deb
+(cd build-deb && bash ../scripts/package.sh)

@@ -61,6 +61,7 @@ for scale in 1 2; do
   check "scale $scale: Exit ends with status 0" session_ends_well "$scale"
   check "scale $scale: the plot equals quavenor-render --scale $scale" \
     "$compare" "$work/screen.png" "$work/truth.png"
+  [ -n "$shots" ] && cp "$work/screen.png" "$shots/weston-plot-scale$scale.png"
 done
 
 echo "$passed passed, $failed failed"
