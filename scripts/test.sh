@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suites and the end-to-end test in
 # a normal build, all of them again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30), and the Debian package.
+# each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -27,6 +27,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure
 
+# Last, the Debian package: built from debian/ and checked by lintian.
 echo "== Debian package, checked by lintian"
 mkdir -p build-deb
 (cd build-deb && bash ../scripts/package.sh)
