@@ -46,3 +46,8 @@ for presses in 1 2; do
   cmp "$pictures/x86-64.png" "$pictures/aarch64.png"
   echo "after $presses press(es): the same picture on aarch64"
 done
+
+# Last, the Debian package: built from debian/ and checked by lintian.
+echo "== Debian package, checked by lintian"
+mkdir -p build-deb
+(cd build-deb && bash ../scripts/package.sh)

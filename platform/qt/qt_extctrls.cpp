@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <QAccessibleWidget>
+
 #include "platform/qt/qt_peers.h"
 #include "platform/vcl/extctrls.h"
 
@@ -48,6 +50,12 @@ public:
 };
 
 } // namespace
+
+// A screen reader meets an image as a graphic, with the image's accessible name and description.
+QAccessibleInterface* ImageAccessible(const QString&, QObject* object) {
+  auto* widget = dynamic_cast<ImageWidget*>(object);
+  return widget ? new QAccessibleWidget(widget, QAccessible::Graphic) : nullptr;
+}
 
 std::unique_ptr<QtPeer> MakePanelPeer(vcl::TPanel& panel) {
   return std::make_unique<PanelPeer>(panel);

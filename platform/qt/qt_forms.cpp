@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <vector>
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QWindow>
 
 #include "platform/qt/qt_peers.h"
 #include "platform/vcl/forms.h"
@@ -43,10 +45,16 @@ public:
     FormPeer::BoundsChanged();
     FormPeer::CaptionChanged();
   }
-  // Left and Top place the outer frame; the client area has the form's client size.
+  // Left and Top place the outer frame, title bar included; the client area has the form's
+  // client size. Once Qt has made the native window, moving the widget would place its client
+  // area instead, so the position then goes to the window's frame explicitly.
   void BoundsChanged() override {
-    widget_->move(form_.Left(), form_.Top());
     widget_->resize(std::max(form_.ClientWidth(), 1), std::max(form_.ClientHeight(), 1));
+    const QPoint frame(form_.Left(), form_.Top());
+    if (QWindow* window = widget_->windowHandle())
+      window->setFramePosition(frame);
+    else
+      widget_->move(frame);
   }
   void CaptionChanged() override { widget_->setWindowTitle(CaptionOf(form_)); }
   void WindowStateChanged() override {
@@ -73,6 +81,12 @@ private:
 };
 
 } // namespace
+
+// A screen reader meets a form as a frame (Qt's window role) named by its caption.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
+  auto* window = dynamic_cast<FormWindow*>(object);
+  return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
 
 std::unique_ptr<QtPeer> MakeFormPeer(vcl::TForm& form) {
   return std::make_unique<FormPeer>(form);

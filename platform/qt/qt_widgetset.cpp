@@ -51,6 +51,8 @@ struct QtWidgetSet::Impl {
 QtWidgetSet::QtWidgetSet(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
   // The model decides what closing a window means: only the main window ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  QAccessible::installFactory(FormAccessible);
+  QAccessible::installFactory(ImageAccessible);
 }
 
 QtWidgetSet::~QtWidgetSet() = default;

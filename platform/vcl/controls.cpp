@@ -61,6 +61,13 @@ void TControl::SetCaption(const std::string& caption) {
   if (peer_) peer_->CaptionChanged();
 }
 
+void TControl::SetAccessibleText(const std::string& name, const std::string& description) {
+  if (name == accessibleName_ && description == accessibleDescription_) return;
+  accessibleName_ = name;
+  accessibleDescription_ = description;
+  if (peer_) peer_->AccessibilityChanged();
+}
+
 void TControl::Click() {
   if (OnClick) DispatchEvent(this, OnClick);
 }

@@ -21,6 +21,8 @@ public:
   virtual void ChildrenRealised() {}
   // The form's WindowState changed (only forms have one).
   virtual void WindowStateChanged() {}
+  // The control's accessible name or description changed.
+  virtual void AccessibilityChanged() {}
 };
 
 class IWidgetSet {
