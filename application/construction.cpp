@@ -1,8 +1,7 @@
 // "Draw": the red axes, the black triangle and its images under five isometries.
-#include <bit>
-#include <cstdint>
-
 #include "application/control_panel.h"
+#include "application/plot_description.h"
+#include "application/scene.h"
 #include "plotting/graph2d_2005.h"
 
 namespace application {
@@ -16,11 +15,10 @@ using rtl::ToDouble;
 void TControl_Panel::Construction(TObject*) {
   TMatrix3 Matrix;
   TPoint3 Shift;
-  Shift.x = -5.5;
-  Shift.y = -2.5;
+  Shift.x = kShiftX;
+  Shift.y = kShiftY;
   Shift.w = 0; // never read
-  // pi/3 rounded to a 40-bit significand.
-  const double Angle = std::bit_cast<double>(std::uint64_t(0x3FF0C152382D8000));
+  const double Angle = kRotationAngle;
 
   Draw2D->VertexA = {8, 2, 1};
   Draw2D->VertexB = {6, 1, 1};
@@ -65,6 +63,8 @@ void TControl_Panel::Construction(TObject*) {
   drawImage(0, 160, 160);
   Draw2D->RotationMatrix(Angle, Matrix);
   drawImage(160, 0, 160);
+
+  UpdatePlotDescription(true);
 }
 
 } // namespace application

@@ -1,5 +1,6 @@
 // The control window's stored layout.
 #include "application/control_panel.h"
+#include "platform/vcl/layout.h"
 
 namespace application {
 
@@ -60,9 +61,6 @@ const vcl::TFormLayout<TControl_Panel> kLayout = {
              .Height = -10,
              .Charset = TFontCharset::DEFAULT_CHARSET,
              .Color = vcl::clWindowText},
-    .Scaled = false,
-    .PixelsPerInch = 96,
-    .TextHeight = 13,
     .Visible = true,
     .OnCreate = &TControl_Panel::SetDrawCaptiono,
     .Children = kChildren,

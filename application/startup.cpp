@@ -1,6 +1,7 @@
 #include "application/startup.h"
 
 #include "application/control_panel.h"
+#include "application/plot_description.h"
 #include "plotting/graph2d_2005.h"
 
 namespace application {
@@ -9,6 +10,7 @@ void StartUp(vcl::IWidgetSet* widgetSet) {
   vcl::InitApplication(widgetSet);
   vcl::Application->Initialize();
   vcl::Application->CreateForm(Control_Panel);
+  UpdatePlotDescription(false);
 }
 
 void ShutDown() {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints what each part of Quavenor costs on this machine: the Google Benchmark figures, a whole
+# Prints what each part of Quavenor costs on this machine: the Google Benchmark figures (the
+# extended formats side by side, and the press again with the software format), a whole
 # quavenor-render run with its peak memory, and the start-up of the real program on Xvfb
 # against a minimal two-window Qt program.
 set -euo pipefail
@@ -10,6 +11,17 @@ b=build/bench
 
 echo "== Parts (Google Benchmark)"
 "$b/quavenor_bench" --benchmark_min_time=1 2>/dev/null | sed -n '/^Benchmark/,$p'
+
+echo "== Extended formats: each operation in software and on the x87 unit; Cos/Sin against cosl/sinl"
+"$b/extended_bench" --benchmark_min_time=1 2>/dev/null | sed -n '/^Benchmark/,$p'
+
+echo "== Parts with the software extended format"
+cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAVENOR_SOFT_EXTENDED=ON \
+  -DQUAVENOR_WITH_QT=OFF >/dev/null
+cmake --build build-soft -j "$(nproc)" --target quavenor_bench >/dev/null
+build-soft/bench/quavenor_bench --benchmark_min_time=1 \
+  --benchmark_filter='PixelX|TransformTriangle|BothAxes|OnePressOfDraw' 2>/dev/null |
+  sed -n '/^Benchmark/,$p'
 
 echo "== Whole process: quavenor-render FILE.png (one press), 50 runs"
 out=$(mktemp -d)

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const tools::RenderOptions o = tools::ParseRenderOptions(args);
     if (o.Presses < 0 || o.Presses > tools::kMostPresses) std::abort();
-    if (!o.Help && o.File.empty()) std::abort();
+    if (o.Scale < 1 || o.Scale > tools::kLargestScale) std::abort();
+    if (!o.Help && !o.Version && o.File.empty()) std::abort();
   } catch (const rtl::Exception& e) {
     if (e.Message.empty() || e.Message.find('\n') != std::string::npos) std::abort();
   }

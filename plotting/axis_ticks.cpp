@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/rtl/extended.h"
+#include "platform/rtl/sysutils.h"
 
 namespace plotting {
 
@@ -37,15 +38,22 @@ std::string Text(double v) {
                        problem);
 }
 
+struct PowerOfTen {
+  double Step;
+  std::int32_t Exponent;
+};
+
 // The largest power of ten (as the extended tenth makes it) that the range holds at least three
-// times, from 10^30 down.
-void FindStep(double from, double to, double& step, std::int32_t& exponent) {
-  step = 1e30;
-  exponent = 30;
-  while ((Extended(to) - Extended(from)) / Extended(step) < Extended(kLeastSteps)) {
-    step = ToDouble(kTenth * Extended(step));
-    --exponent;
+// times, from 10^30 down. Ends with Step 0, before dividing by it, when the range is too narrow
+// to hold three of even the smallest Double step.
+PowerOfTen SearchStep(double from, double to) {
+  PowerOfTen p{1e30, 30};
+  while (p.Step != 0 &&
+         (Extended(to) - Extended(from)) / Extended(p.Step) < Extended(kLeastSteps)) {
+    p.Step = ToDouble(kTenth * Extended(p.Step));
+    --p.Exponent;
   }
+  return p;
 }
 
 bool AtOrBefore(std::int64_t h, double step, double bound) {
@@ -89,24 +97,31 @@ std::int32_t LastIndex(std::int32_t first, double to, double step) {
 
 } // namespace
 
-AxisTicks PlanAxisTicks(const char* axis, double from, double to) {
+void RefuseBadAxisRange(const char* axis, double from, double to) {
   if (!std::isfinite(from) || !std::isfinite(to))
     BadRange(axis, from, to, "the bounds must be finite");
   if (!(from < to)) BadRange(axis, from, to, "the end must lie beyond the start");
-  AxisTicks t{};
-  FindStep(from, to, t.Step, t.Exponent);
+  const PowerOfTen p = SearchStep(from, to);
+  if (p.Step == 0) return; // the search itself fails, when the axis comes to it
   const long double reach =
-      std::max(std::fabs(from / (long double)t.Step), std::fabs(to / (long double)t.Step));
+      std::max(std::fabs(from / (long double)p.Step), std::fabs(to / (long double)p.Step));
   if (!(reach < kLargestIndex))
     BadRange(axis, from, to,
              "the bounds lie too far from 0 for the tick index (over 2^31 steps of 10^" +
-                 std::to_string(t.Exponent) + ")");
-  t.First = FirstIndex(from, t.Step);
-  t.Last = LastIndex(t.First, to, t.Step);
-  if (std::int64_t(t.Last) - t.First + 1 > kMostTicks)
+                 std::to_string(p.Exponent) + ")");
+  const std::int32_t first = FirstIndex(from, p.Step);
+  if (std::int64_t(LastIndex(first, to, p.Step)) - first + 1 > kMostTicks)
     BadRange(axis, from, to,
              "the range is too wide: it would need more than " + std::to_string(kMostTicks) +
-                 " ticks of 10^" + std::to_string(t.Exponent));
+                 " ticks of 10^" + std::to_string(p.Exponent));
+}
+
+AxisTicks PlanAxisTicks(double from, double to) {
+  const PowerOfTen p = SearchStep(from, to);
+  // The search's next test would divide the range by a step of 0.
+  if (p.Step == 0) throw rtl::EZeroDivide();
+  AxisTicks t{p.Step, p.Exponent, FirstIndex(from, p.Step), 0};
+  t.Last = LastIndex(t.First, to, p.Step);
   return t;
 }
 

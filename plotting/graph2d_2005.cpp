@@ -9,8 +9,6 @@ TDraw2D* Draw2D = nullptr;
 using rtl::Extended;
 using rtl::ToDouble;
 
-// ---- The drawing surface ----
-
 void TDraw2D::SetDrawingSize(std::int32_t W, std::int32_t H) {
   if (W <= 0 || H <= 0)
     throw rtl::Exception("The drawing surface must be at least 1 x 1 pixels, not " +
@@ -36,8 +34,6 @@ void TDraw2D::ClearPlot(Byte R, Byte G, Byte B) {
   canvas->Rectangle(0, 0, Image1->Width(), Image1->Height());
 }
 
-// ---- World-to-pixel mapping ----
-
 void TDraw2D::SetWindow(double XLeft, double XRight, double YBottom, double YTop) {
   ScaleX = ToDouble(Extended(Image1->Width()) / (Extended(XRight) - Extended(XLeft)));
   ScaleY = ToDouble(Extended(Image1->Height()) / (Extended(YTop) - Extended(YBottom)));
@@ -52,8 +48,6 @@ std::int32_t TDraw2D::PixelX(double x) {
 std::int32_t TDraw2D::PixelY(double y) {
   return rtl::Round(Extended(OffsetY) - Extended(ScaleY) * Extended(y));
 }
-
-// ---- Segments and triangles ----
 
 void TDraw2D::Segment(const TPoint3& P, const TPoint3& Q, Byte R, Byte G, Byte B) {
   vcl::TCanvas* canvas = Image1->Canvas();

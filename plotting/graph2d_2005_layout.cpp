@@ -1,4 +1,5 @@
 // The plot window's stored layout.
+#include "platform/vcl/layout.h"
 #include "plotting/graph2d_2005.h"
 
 namespace plotting {
@@ -36,9 +37,6 @@ const vcl::TFormLayout<TDraw2D> kLayout = {
              .Height = -10,
              .Charset = vcl::TFontCharset::DEFAULT_CHARSET,
              .Color = vcl::clWindowText},
-    .Scaled = false,
-    .PixelsPerInch = 96,
-    .TextHeight = 13,
     .Visible = true,
     .Children = kChildren,
 };

@@ -33,47 +33,56 @@ void TDraw2D::TransformTriangle(const TPoint3& P1, const TPoint3& P2, const TPoi
 }
 
 namespace {
-void Fill(TMatrix3& M, double m00, double m01, double m10, double m11, double m20, double m21) {
-  M.M[0][0] = m00;
-  M.M[0][1] = m01;
-  M.M[0][2] = 0.0;
-  M.M[1][0] = m10;
-  M.M[1][1] = m11;
-  M.M[1][2] = 0.0;
-  M.M[2][0] = m20;
-  M.M[2][1] = m21;
-  M.M[2][2] = 1.0;
+// Writes all nine entries in storage order, row 0 first.
+void SetRows(TMatrix3& M, const double (&rows)[3][3]) {
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c)
+      M.M[r][c] = rows[r][c];
 }
 } // namespace
 
+// A point is a row vector times the matrix, so the shift sits in the bottom row.
 void TDraw2D::TranslationMatrix(const TPoint3& V, TMatrix3& M) {
-  Fill(M, 1.0, 0.0, 0.0, 1.0, V.x, V.y);
+  SetRows(M, {
+                 {1.0, 0.0, 0.0},
+                 {0.0, 1.0, 0.0},
+                 {V.x, V.y, 1.0},
+             });
 }
 
 void TDraw2D::RotationMatrix(double Angle, TMatrix3& M) {
-  // Each entry evaluates its own cosine or sine, in storage order.
+  // Each entry evaluates its own cosine or sine, in storage order (a braced list is evaluated
+  // left to right).
   const Extended a(Angle);
-  M.M[0][0] = ToDouble(rtl::Cos(a));
-  M.M[0][1] = ToDouble(rtl::Sin(a));
-  M.M[0][2] = 0.0;
-  M.M[1][0] = ToDouble(-rtl::Sin(a));
-  M.M[1][1] = ToDouble(rtl::Cos(a));
-  M.M[1][2] = 0.0;
-  M.M[2][0] = 0.0;
-  M.M[2][1] = 0.0;
-  M.M[2][2] = 1.0;
+  SetRows(M, {
+                 {ToDouble(rtl::Cos(a)), ToDouble(rtl::Sin(a)), 0.0},
+                 {ToDouble(-rtl::Sin(a)), ToDouble(rtl::Cos(a)), 0.0},
+                 {0.0, 0.0, 1.0},
+             });
 }
 
 void TDraw2D::PointReflectionMatrix(TMatrix3& M) {
-  Fill(M, -1.0, 0.0, 0.0, -1.0, 0.0, 0.0);
+  SetRows(M, {
+                 {-1.0, 0.0, 0.0},
+                 {0.0, -1.0, 0.0},
+                 {0.0, 0.0, 1.0},
+             });
 }
 
 void TDraw2D::ReflectionXMatrix(TMatrix3& M) {
-  Fill(M, 1.0, 0.0, 0.0, -1.0, 0.0, 0.0);
+  SetRows(M, {
+                 {1.0, 0.0, 0.0},
+                 {0.0, -1.0, 0.0},
+                 {0.0, 0.0, 1.0},
+             });
 }
 
 void TDraw2D::ReflectionYMatrix(TMatrix3& M) {
-  Fill(M, -1.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+  SetRows(M, {
+                 {-1.0, 0.0, 0.0},
+                 {0.0, 1.0, 0.0},
+                 {0.0, 0.0, 1.0},
+             });
 }
 
 } // namespace plotting

@@ -5,7 +5,7 @@
 #   run      building and starting the program and quavenor-render
 #   test     the test command: the suites, sanitizers, fuzzing, the other processor, desktops
 #   web      building the browser version
-#   package  building and checking the Debian package
+#   package  building and checking the Debian package, and rendering the icon
 set -euo pipefail
 
 run=(
@@ -15,7 +15,7 @@ run=(
   libpng-dev
 )
 web=(nodejs emscripten binaryen)
-package=(dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream)
+package=(build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin)
 test=(
   "${run[@]}" "${web[@]}" "${package[@]}"
   googletest libgtest-dev libbenchmark-dev libmpfr-dev

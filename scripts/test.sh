@@ -32,3 +32,25 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DQUAVENOR_FUZZ_SECONDS="${QUAVENOR_FUZZ_SECONDS:-30}" >/dev/null
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure
+
+# The headless parts for 64-bit ARM, where only the software extended format exists, run under
+# qemu; their pictures must be byte for byte the x86-64 build's.
+echo "== Cross-build for aarch64, test under qemu"
+cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAVENOR_WITH_QT=OFF -DQUAVENOR_BENCHMARKS=OFF >/dev/null
+cmake --build build-aarch64 -j "$jobs"
+ctest --test-dir build-aarch64 --output-on-failure -j "$jobs"
+pictures=$(mktemp -d)
+trap 'rm -rf "$pictures"' EXIT
+for presses in 1 2; do
+  build/tools/quavenor-render --presses "$presses" "$pictures/x86-64.png"
+  qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/tools/quavenor-render \
+    --presses "$presses" "$pictures/aarch64.png"
+  cmp "$pictures/x86-64.png" "$pictures/aarch64.png"
+  echo "after $presses press(es): the same picture on aarch64"
+done
+
+# Last, the Debian package: built from debian/ and checked by lintian.
+echo "== Debian package, checked by lintian"
+mkdir -p build-deb
+(cd build-deb && bash ../scripts/package.sh)

@@ -12,6 +12,7 @@
 namespace {
 
 using plotting::PlanAxisTicks;
+using plotting::RefuseBadAxisRange;
 
 TEST(AxisTicks, StepsLieAboveThePowersOfTen) {
   struct Case {
@@ -24,7 +25,7 @@ TEST(AxisTicks, StepsLieAboveThePowersOfTen) {
       {0, 0.05, -2, 0.010000000000000005}, {0, 5e30, 30, 1e30},
   };
   for (const Case& c : cases) {
-    const plotting::AxisTicks t = PlanAxisTicks("AxisX", c.from, c.to);
+    const plotting::AxisTicks t = PlanAxisTicks(c.from, c.to);
     EXPECT_EQ(t.Exponent, c.exponent) << c.to;
     EXPECT_EQ(t.Step, c.step) << c.to;
   }
@@ -56,7 +57,7 @@ TEST(AxisTicks, IndicesForOtherRanges) {
       {0, 1e33, 30, 1, 998},
   };
   for (const Case& c : cases) {
-    const plotting::AxisTicks t = PlanAxisTicks("AxisX", c.from, c.to);
+    const plotting::AxisTicks t = PlanAxisTicks(c.from, c.to);
     EXPECT_EQ(t.Exponent, c.exponent) << c.from << " " << c.to;
     EXPECT_EQ(t.First, c.first) << c.from << " " << c.to;
     EXPECT_EQ(t.Last, c.last) << c.from << " " << c.to;
@@ -78,10 +79,17 @@ TEST(AxisTicks, BadRangesSayWhatIsWrong) {
       {0, 1.002e33, "too wide"},
   };
   for (const Case& c : cases) {
-    const std::string message = ErrorOf([&] { PlanAxisTicks("AxisY", c.from, c.to); });
+    const std::string message = ErrorOf([&] { RefuseBadAxisRange("AxisY", c.from, c.to); });
     EXPECT_NE(message.find("AxisY from "), std::string::npos) << message;
     EXPECT_NE(message.find(c.problem), std::string::npos) << message;
   }
+}
+
+TEST(AxisTicks, ARangeTooNarrowForAnyStepFailsInTheSearch) {
+  // No Double step fits three times into one unit of the smallest subnormal: the step falls to
+  // 0 and the search divides by it. The range itself is not refused.
+  EXPECT_EQ(ErrorOf([] { RefuseBadAxisRange("AxisX", 0, 5e-324); }), "");
+  EXPECT_EQ(ErrorOf([] { PlanAxisTicks(0, 5e-324); }), "Floating point division by zero");
 }
 
 class Axes : public HeadlessApp {
@@ -199,6 +207,24 @@ TEST_F(Axes, ExponentMinusOneLabelsIndicesNotValues) {
   c.TextOut(460, 255, "*10");
   c.TextOut(480, 251, "-1");
   ExpectSamePicture(expected);
+}
+
+// The line and the colours come before the power-of-ten search: when the search fails, the pen
+// and the font already have the axis colour.
+TEST_F(Axes, SearchFailsAfterTheColoursAreSet) {
+  for (bool vertical : {false, true}) {
+    Canvas().Pen->Color = vcl::clBlack;
+    Canvas().Font->Color = vcl::clBlack;
+    const std::string error = ErrorOf([&] {
+      if (vertical)
+        Plot().AxisY(0, 5e-324, 0, 10, 20, 30);
+      else
+        Plot().AxisX(0, 5e-324, 0, 10, 20, 30);
+    });
+    EXPECT_EQ(error, "Floating point division by zero") << vertical;
+    EXPECT_EQ(Canvas().Pen->Color, vcl::RGB(10, 20, 30)) << vertical;
+    EXPECT_EQ(Canvas().Font->Color, vcl::RGB(10, 20, 30)) << vertical;
+  }
 }
 
 TEST_F(Axes, BadRangesReturnAtOnceAndDrawNothing) {

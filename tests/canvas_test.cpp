@@ -1,4 +1,6 @@
 // The bitmap and its canvas: sizes, settings that persist, LineTo, Rectangle and TextOut.
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/text/glyph_face.h"
 #include "platform/vcl/graphics.h"
+#include "tests/pixels.h"
 
 namespace {
 
@@ -17,19 +20,15 @@ class CanvasTest : public ::testing::Test {
 protected:
   CanvasTest() { bitmap.SetSize(40, 30); }
 
-  // Every pixel of the colour, as (x, y).
-  std::set<std::pair<int, int>> PixelsOf(TColor color) const {
-    std::set<std::pair<int, int>> out;
-    for (int y = 0; y < bitmap.Height(); ++y)
-      for (int x = 0; x < bitmap.Width(); ++x)
-        if (bitmap.Pixel(x, y) == color) out.insert({x, y});
-    return out;
-  }
-  std::set<std::pair<int, int>> Box(int x0, int y0, int x1, int y1) const {
-    std::set<std::pair<int, int>> out;
-    for (int y = std::max(y0, 0); y <= std::min(y1, bitmap.Height() - 1); ++y)
-      for (int x = std::max(x0, 0); x <= std::min(x1, bitmap.Width() - 1); ++x)
-        out.insert({x, y});
+  PixelSet PixelsOf(TColor color) const { return ::PixelsOf(bitmap, color); }
+  // Columns x0..x1 of rows y0..y1, as far as they lie on the bitmap.
+  PixelSet Box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const {
+    PixelSet out;
+    for (std::int64_t y = std::max<std::int64_t>(y0, 0);
+         y <= std::min<std::int64_t>(y1, bitmap.Height() - 1); ++y)
+      for (std::int64_t x = std::max<std::int64_t>(x0, 0);
+           x <= std::min<std::int64_t>(x1, bitmap.Width() - 1); ++x)
+        out.insert({int(x), int(y)});
     return out;
   }
 
@@ -98,13 +97,13 @@ TEST_F(CanvasTest, TwoPixelPenCapsBothEnds) {
 TEST_F(CanvasTest, RectangleEdgesForBothPenWidths) {
   struct Case {
     int penWidth;
-    std::set<std::pair<int, int>> outline, inside;
+    PixelSet outline, inside;
   };
   // Columns 10..19 and rows 5..14 are the rectangle (10, 5, 20, 15).
-  std::set<std::pair<int, int>> ring1 = Box(10, 5, 19, 14), inner1 = Box(11, 6, 18, 13);
+  PixelSet ring1 = Box(10, 5, 19, 14), inner1 = Box(11, 6, 18, 13);
   for (auto p : inner1)
     ring1.erase(p);
-  std::set<std::pair<int, int>> ring2 = Box(9, 4, 19, 14), inner2 = Box(11, 6, 17, 12);
+  PixelSet ring2 = Box(9, 4, 19, 14), inner2 = Box(11, 6, 17, 12);
   for (auto p : inner2)
     ring2.erase(p);
   const Case cases[] = {{1, ring1, inner1}, {2, ring2, inner2}};
@@ -133,15 +132,63 @@ TEST_F(CanvasTest, RectangleOverTheWholeBitmapCoversEveryPixel) {
   }
 }
 
-TEST_F(CanvasTest, FarCoordinatesAreClipped) {
+constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+
+TEST_F(CanvasTest, FarLineIsClippedToItsRow) {
   canvas.Pen->Color = kRed;
   canvas.MoveTo(-2000000000, 5);
   canvas.LineTo(2000000000, 5);
   EXPECT_EQ(PixelsOf(kRed), Box(0, 5, 39, 5));
-  canvas.Rectangle(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647);
-  canvas.TextOut(2147483600, -2147483647 - 1, "-8");
-  canvas.TextOut(-2147483647 - 1, 2147483600, "-8");
-  EXPECT_EQ(canvas.PenPos().X, -2147483647 - 1 + 9);
+}
+
+// Rectangles reaching the 32-bit extremes, clipped pixel for pixel: the outline through columns
+// x1 and x2-1 and rows y1 and y2-1 (and one more column and row outwards with the two-pixel
+// pen), the inside in the brush colour.
+TEST_F(CanvasTest, RectanglesAtThe32BitExtremes) {
+  struct Case {
+    int x1, y1, x2, y2;
+  } cases[] = {
+      {kMin, kMin, kMax, kMax}, // the whole bitmap inside
+      {kMin, 5, 20, 15},        // the left side far away
+      {10, kMin, kMax, 20},     // the top and the right side far away
+      {kMin, kMin, 1, 1},       // the bottom-right corner on pixel (0, 0)
+      {39, 29, kMax, kMax},     // the top-left corner on the last pixel
+  };
+  for (int width : {1, 2})
+    for (const Case& c : cases) {
+      bitmap.SetSize(0, 0);
+      bitmap.SetSize(40, 30);
+      canvas.Pen->Width = width;
+      canvas.Pen->Color = kRed;
+      canvas.Brush->Color = kBlue;
+      canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
+      const std::int64_t x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+      const PixelSet inside = Box(x1 + 1, y1 + 1, x2 - 1 - width, y2 - 1 - width);
+      PixelSet outline = Box(x1 - (width - 1), y1 - (width - 1), x2 - 1, y2 - 1);
+      for (auto p : inside)
+        outline.erase(p);
+      EXPECT_EQ(PixelsOf(kRed), outline) << c.x1 << " " << c.y1 << " pen " << width;
+      EXPECT_EQ(PixelsOf(kBlue), inside) << c.x1 << " " << c.y1 << " pen " << width;
+    }
+}
+
+// Texts at the 32-bit extremes paint nothing on the bitmap, and the pen stops at the range's end.
+TEST_F(CanvasTest, TextsAtThe32BitExtremes) {
+  canvas.Brush->Color = kBlue;
+  canvas.Font->Color = kRed;
+  struct Case {
+    int x, y, penX;
+  } cases[] = {
+      {2147483600, kMin, 2147483600 + 9},
+      {kMin, 2147483600, kMin + 9},
+      {kMax, 5, kMax},
+      {kMin, 5, kMin + 9},
+  };
+  for (const Case& c : cases) {
+    canvas.TextOut(c.x, c.y, "-8");
+    EXPECT_EQ(PixelsOf(vcl::clWhite).size(), 40u * 30u) << c.x << " " << c.y;
+    EXPECT_EQ(canvas.PenPos(), (vcl::TPoint{c.penX, c.y}));
+  }
 }
 
 TEST(StandInFont, MetricsOfTheDefaultFont) {
@@ -162,7 +209,8 @@ TEST(StandInFont, MetricsOfTheDefaultFont) {
 
 TEST(StandInFont, SymbolCharsetAndUtf8) {
   EXPECT_EQ(text::DecodeText("\xE3", true), U"\u00A9");
-  EXPECT_EQ(text::DecodeText("p", true), U"\u03C0");
+  // One byte is one character in the Symbol set: 0xE3 does not start a UTF-8 sequence there.
+  EXPECT_EQ(text::DecodeText("\xE3\x39", true), U"\u00A9\u0039");
   EXPECT_EQ(text::DecodeText("a\xC3\xA9", false), U"a\u00E9");
   EXPECT_EQ(text::DecodeText("\xC3", false), U"\uFFFD");
 }
@@ -173,7 +221,7 @@ TEST_F(CanvasTest, TextOutPaintsAnOpaqueBoxAndMovesThePen) {
   canvas.TextOut(4, 6, "-8");
   EXPECT_EQ(canvas.PenPos(), (vcl::TPoint{4 + 9, 6}));
   // The box covers columns 4..12 and rows 6..18; the glyphs inside it are red.
-  std::set<std::pair<int, int>> painted = PixelsOf(kBlue), ink = PixelsOf(kRed);
+  PixelSet painted = PixelsOf(kBlue), ink = PixelsOf(kRed);
   painted.insert(ink.begin(), ink.end());
   EXPECT_EQ(painted, Box(4, 6, 12, 18));
   EXPECT_FALSE(ink.empty());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -32,7 +33,13 @@ enum class Op {
   Count
 };
 
-const char* OpName(Op op);
+inline const char* OpName(Op op) {
+  static const char* const names[] = {
+      "+", "-",  "*",        "/",     "negate",      "==",         "<",          "<=",
+      ">", ">=", "ToDouble", "Round", "from Double", "from int32", "from int64", "from bits"};
+  static_assert(sizeof names / sizeof names[0] == static_cast<int>(Op::Count));
+  return names[static_cast<int>(op)];
+}
 
 // What an operation gave: an error's message, or the result's bits (an extended value's
 // fields, a Double's 64 bits, an integer or a truth value in `significand`).
@@ -42,7 +49,13 @@ struct Outcome {
   friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
-std::string Describe(const Outcome& o);
+inline std::string Describe(const Outcome& o) {
+  if (!o.error.empty()) return "error \"" + o.error + "\"";
+  char text[40];
+  std::snprintf(text, sizeof text, "%04x:%016llx", o.bits.signExponent,
+                static_cast<unsigned long long>(o.bits.significand));
+  return text;
+}
 
 template <class E> Outcome Run(Op op, rtl::ExtendedBits a, rtl::ExtendedBits b) {
   Outcome out;

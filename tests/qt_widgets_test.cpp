@@ -1,5 +1,6 @@
 // The Qt widget set on Qt's offscreen platform: the real start-up realised as widgets, the
 // error box, the tab order, painting from the bitmap and closing windows.
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest/QTest>
 
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "application/control_panel.h"
+#include "application/plot_description.h"
 #include "application/startup.h"
 #include "platform/qt/qt_widgetset.h"
 #include "plotting/graph2d_2005.h"
@@ -27,6 +30,19 @@ QWidget* TopLevel(const QString& title) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->windowTitle() == title && w->isVisible()) return w;
   return nullptr;
+}
+
+// How many pixels of the image differ from the plot bitmap's pixels starting at origin.
+int DifferingFromTheBitmap(const QImage& shown, QPoint origin) {
+  const vcl::TBitmap& bitmap = *Draw2D->Image1->Picture()->Bitmap();
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QRgb p = shown.pixel(x, y);
+      differing +=
+          vcl::RGB(qRed(p), qGreen(p), qBlue(p)) != bitmap.Pixel(origin.x() + x, origin.y() + y);
+    }
+  return differing;
 }
 
 class QtWidgets : public ::testing::Test {
@@ -85,21 +101,103 @@ TEST_F(QtWidgets, TabOrderIsButtonsThenTexts) {
   EXPECT_EQ(labels[0]->nextInFocusChain(), labels[1]);
 }
 
+TEST_F(QtWidgets, ReturnEnterAndSpacePressTheFocusedButton) {
+  QWidget* panel = TopLevel("Control Panel");
+  ASSERT_TRUE(panel);
+  int draws = 0, exits = 0;
+  Control_Panel->Button1->OnClick = [&](vcl::TObject*) { ++draws; };
+  Control_Panel->Button2->OnClick = [&](vcl::TObject*) { ++exits; };
+  QList<QPushButton*> buttons = panel->findChildren<QPushButton*>();
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int button;
+    int draws, exits; // counts after the key
+  } cases[] = {
+      {Qt::Key_Return, Qt::NoModifier, 0, 1, 0},      {Qt::Key_Enter, Qt::KeypadModifier, 0, 2, 0},
+      {Qt::Key_Space, Qt::NoModifier, 0, 3, 0},       {Qt::Key_Return, Qt::NoModifier, 1, 3, 1},
+      {Qt::Key_Return, Qt::ControlModifier, 0, 3, 1}, // not a press
+      {Qt::Key_A, Qt::NoModifier, 0, 3, 1},
+  };
+  for (const Case& c : cases) {
+    buttons[c.button]->setFocus();
+    QTest::keyClick(buttons[c.button], c.key, c.modifiers);
+    QApplication::processEvents();
+    EXPECT_EQ(draws, c.draws) << "key " << c.key << " on button " << c.button;
+    EXPECT_EQ(exits, c.exits) << "key " << c.key << " on button " << c.button;
+  }
+}
+
+TEST_F(QtWidgets, ScreenReadersMeetFramesButtonsAndADescribedPlot) {
+  QWidget* plot = TopLevel("Quavenor");
+  QWidget* panel = TopLevel("Control Panel");
+  ASSERT_TRUE(plot && panel);
+  struct Case {
+    QObject* object;
+    QAccessible::Role role;
+    const char* name;
+  } cases[] = {
+      {plot, QAccessible::Window, "Quavenor"},
+      {panel, QAccessible::Window, "Control Panel"},
+      {panel->findChildren<QPushButton*>()[0], QAccessible::PushButton, "Draw"},
+      {panel->findChildren<QPushButton*>()[1], QAccessible::PushButton, "Exit"},
+      {plot->childAt(0, 0), QAccessible::Graphic, "Plot"},
+  };
+  for (const Case& c : cases) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.object);
+    ASSERT_TRUE(a) << c.name;
+    EXPECT_EQ(a->role(), c.role) << c.name;
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
+  }
+
+  QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(plot->childAt(0, 0));
+  EXPECT_EQ(surface->text(QAccessible::Description).toStdString(),
+            "Empty white surface. Press Draw to draw the scene.");
+  panel->findChildren<QPushButton*>()[0]->click();
+  const std::string drawn = surface->text(QAccessible::Description).toStdString();
+  for (const char* part : {
+           "Red axes: x from -9 to 9, y from -8.5 to 9.5.",
+           "Black triangle, the original: (8, 2), (6, 1), (3, 4).",
+           "Dark red triangle, translation by (-5.5, -2.5): (2.5, -0.5), (0.5, -1.5), (-2.5, 1.5).",
+           "Dark green triangle, reflection in the x axis: (8, -2), (6, -1), (3, -4).",
+           "Dark blue triangle, reflection in the y axis: (-8, 2), (-6, 1), (-3, 4).",
+           "Dark cyan triangle, point reflection through the origin: (-8, -2), (-6, -1), (-3, -4).",
+           "Dark magenta triangle, rotation by 60 degrees counter-clockwise about the origin: "
+           "(2.268, 7.928), (2.134, 5.696), (-1.964, 4.598).",
+       })
+    EXPECT_NE(drawn.find(part), std::string::npos) << part << "\nnot in: " << drawn;
+
+  // The description follows the scene, not a fixed text.
+  Draw2D->VertexA = {1, 1, 1};
+  Control_Panel->Button1->OnClick = [](vcl::TObject*) { application::UpdatePlotDescription(true); };
+  panel->findChildren<QPushButton*>()[0]->click();
+  EXPECT_NE(surface->text(QAccessible::Description)
+                .toStdString()
+                .find("Dark green triangle, reflection in the x axis: (1, -1), (6, -1), (3, -4)."),
+            std::string::npos)
+      << surface->text(QAccessible::Description).toStdString();
+}
+
 TEST_F(QtWidgets, PlotWindowShowsItsBitmapAfterDraw) {
   QWidget* panel = TopLevel("Control Panel");
   ASSERT_TRUE(panel);
   panel->findChildren<QPushButton*>()[0]->click();
   QApplication::processEvents();
   const QImage shown = TopLevel("Quavenor")->grab().toImage();
-  const vcl::TBitmap& bitmap = *Draw2D->Image1->Picture()->Bitmap();
   ASSERT_EQ(shown.size(), QSize(500, 500));
-  int differing = 0;
-  for (int y = 0; y < 500; ++y)
-    for (int x = 0; x < 500; ++x) {
-      const QRgb p = shown.pixel(x, y);
-      differing += vcl::RGB(qRed(p), qGreen(p), qBlue(p)) != bitmap.Pixel(x, y);
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingFromTheBitmap(shown, {0, 0}), 0);
+}
+
+// A repaint of part of the window copies the same part of the bitmap to the same place.
+TEST_F(QtWidgets, PartOfThePlotWindowRepaintsFromTheSamePartOfTheBitmap) {
+  TopLevel("Control Panel")->findChildren<QPushButton*>()[0]->click();
+  QApplication::processEvents();
+  for (const QRect part :
+       {QRect(200, 240, 100, 60), QRect(450, 0, 50, 30), QRect(0, 480, 500, 20)}) {
+    const QImage shown = TopLevel("Quavenor")->grab(part).toImage();
+    ASSERT_EQ(shown.size(), part.size());
+    EXPECT_EQ(DifferingFromTheBitmap(shown, part.topLeft()), 0) << part.x() << "," << part.y();
+  }
 }
 
 TEST_F(QtWidgets, HandlerErrorShowsAnErrorBoxAndTheProgramGoesOn) {

@@ -8,20 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/raster.h"
+#include "tests/pixels.h"
 
 namespace {
 
 using vcl::raster::Point;
 using vcl::raster::Surface;
-using Pixels = std::set<std::pair<std::int64_t, std::int64_t>>; // (x, y)
-
-struct Collect {
-  Pixels* out;
-  void operator()(std::int64_t y, std::int64_t x0, std::int64_t x1) const {
-    for (std::int64_t x = x0; x < x1; ++x)
-      out->insert({x, y});
-  }
-};
+using Pixels = PixelSet;
 
 // A surface large enough around the origin that nothing drawn in these tests is clipped.
 constexpr std::int64_t kReach = 1000;
@@ -31,9 +24,9 @@ Pixels Unclipped(bool wide, Point a, Point b) {
   const Surface big{2 * kReach, 2 * kReach};
   const Point sa{a.X + kReach, a.Y + kReach}, sb{b.X + kReach, b.Y + kReach};
   if (wide)
-    vcl::raster::WideLine(big, sa, sb, Collect{&shifted});
+    vcl::raster::WideLine(big, sa, sb, CollectPixels{&shifted});
   else
-    vcl::raster::ThinLine(big, sa, sb, Collect{&shifted});
+    vcl::raster::ThinLine(big, sa, sb, CollectPixels{&shifted});
   for (auto [x, y] : shifted)
     out.insert({x - kReach, y - kReach});
   return out;
@@ -42,9 +35,9 @@ Pixels Unclipped(bool wide, Point a, Point b) {
 Pixels Clipped(bool wide, Surface s, Point a, Point b) {
   Pixels out;
   if (wide)
-    vcl::raster::WideLine(s, a, b, Collect{&out});
+    vcl::raster::WideLine(s, a, b, CollectPixels{&out});
   else
-    vcl::raster::ThinLine(s, a, b, Collect{&out});
+    vcl::raster::ThinLine(s, a, b, CollectPixels{&out});
   return out;
 }
 

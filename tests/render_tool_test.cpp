@@ -30,7 +30,7 @@ std::string Quote(const std::string& s) {
 
 // Runs the tool with the arguments, after any environment settings ("NAME=value ...").
 ToolRun RenderTool(const std::vector<std::string>& args, const std::string& environment = "") {
-  std::string command = environment + " " + Quote(QUAVENOR_RENDER);
+  std::string command = environment + " " QUAVENOR_RENDER_RUNNER " " + Quote(QUAVENOR_RENDER);
   for (const std::string& a : args)
     command += " " + Quote(a);
   command += " 2>&1";
@@ -91,6 +91,10 @@ TEST_F(RenderToolRun, BadArgumentsExitTwoAndLeaveTheFileAlone) {
       {{"--presses", "-1", existing}, "whole number from 0 to 1000"},
       {{"--presses", "2.5", existing}, "whole number from 0 to 1000"},
       {{"--presses"}, "--presses needs a number"},
+      {{"--scale", "0", existing}, "--scale takes a whole number from 1 to 8, not 0"},
+      {{"--scale=9", existing}, "--scale takes a whole number from 1 to 8, not 9"},
+      {{"--scale", "2x", existing}, "--scale takes a whole number from 1 to 8"},
+      {{existing, "--scale"}, "--scale needs a number"},
       {{}, "no output file"},
       {{""}, "file name is empty"},
       {{"--colour", existing}, "unknown option"},
@@ -123,10 +127,38 @@ TEST_F(RenderToolRun, NoFontIsAClearErrorAndNoPicture) {
   EXPECT_FALSE(fs::exists(out));
 }
 
-TEST_F(RenderToolRun, HelpExplainsItself) {
-  const ToolRun run = RenderTool({"--help"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.output.find("Usage: quavenor-render [--presses N] FILE.png"), std::string::npos);
+TEST_F(RenderToolRun, ScaleRepeatsEveryPixelAsASquare) {
+  PressDraw();
+  const tools::Picture plot = tools::PictureOf(Surface());
+  for (int scale : {2, 8}) {
+    const std::string out = File("scaled.png");
+    const ToolRun run = RenderTool({"--scale", std::to_string(scale), out});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const tools::Picture png = tools::ReadPng(out);
+    ASSERT_EQ(png.Width, 500 * scale);
+    ASSERT_EQ(png.Height, 500 * scale);
+    int wrong = 0;
+    for (int y = 0; y < png.Height; ++y)
+      for (int x = 0; x < png.Width; ++x)
+        wrong += png.At(x, y) != plot.At(x / scale, y / scale);
+    EXPECT_EQ(wrong, 0) << "scale " << scale;
+  }
+}
+
+TEST_F(RenderToolRun, HelpAndVersionAnswerWithStatusZero) {
+  struct Case {
+    const char* arg;
+    const char* says;
+  } cases[] = {
+      {"--help", "Usage: quavenor-render [--presses N] [--scale S] FILE.png\n"},
+      {"-h", "Usage: quavenor-render"},
+      {"--version", "quavenor-render " QUAVENOR_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = RenderTool({c.arg});
+    EXPECT_EQ(run.status, 0) << c.arg;
+    EXPECT_EQ(run.output.rfind(c.says, 0), 0u) << run.output;
+  }
 }
 
 } // namespace

@@ -5,31 +5,21 @@
 #include "platform/vcl/raster.h"
 #include "tests/expect_error.h"
 #include "tests/headless_app.h"
+#include "tests/pixels.h"
 
 namespace {
 
 using plotting::TPoint3;
-using PixelSet = std::set<std::pair<int, int>>;
 
 class Segments : public HeadlessApp {
 protected:
   Segments() { Plot().SetWindow(-9, 9, -8.5, 9.5); }
 
-  PixelSet PixelsOf(vcl::TColor color) const {
-    PixelSet out;
-    for (int y = 0; y < 500; ++y)
-      for (int x = 0; x < 500; ++x)
-        if (Surface().Pixel(x, y) == color) out.insert({x, y});
-    return out;
-  }
+  static PixelSet PixelsOf(vcl::TColor color) { return ::PixelsOf(Surface(), color); }
   // The one-pixel line between two pixels, as the canvas draws it.
   static PixelSet Line(vcl::TPoint a, vcl::TPoint b) {
     PixelSet out;
-    vcl::raster::ThinLine({500, 500}, {a.X, a.Y}, {b.X, b.Y},
-                          [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
-                            for (auto x = x0; x < x1; ++x)
-                              out.insert({int(x), int(y)});
-                          });
+    vcl::raster::ThinLine({500, 500}, {a.X, a.Y}, {b.X, b.Y}, CollectPixels{&out});
     return out;
   }
   std::size_t WhiteCount() const { return PixelsOf(vcl::clWhite).size(); }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "tests/headless_app.h"
+#include "tests/pixels.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ TEST_F(StartUp, PlotWindowIsTheMainWindowAtItsPlace) {
   EXPECT_EQ(Draw2D->Width(), 508);
   EXPECT_EQ(Draw2D->Height(), 527);
   EXPECT_TRUE(Draw2D->Visible());
-  EXPECT_FALSE(Draw2D->Scaled);
   EXPECT_EQ(Draw2D->Color, vcl::clWhite);
   for (vcl::TControl* c :
        {static_cast<vcl::TControl*>(Draw2D->Panel1), static_cast<vcl::TControl*>(Draw2D->Image1)}) {
@@ -42,7 +42,6 @@ TEST_F(StartUp, ControlWindowLayout) {
   EXPECT_EQ(Control_Panel->Width(), 219);
   EXPECT_EQ(Control_Panel->Height(), 112);
   EXPECT_TRUE(Control_Panel->Visible());
-  EXPECT_FALSE(Control_Panel->Scaled);
   EXPECT_EQ(Control_Panel->Font()->Name, "MS Sans Serif");
   EXPECT_EQ(Control_Panel->Font()->Height, -10);
 
@@ -129,22 +128,14 @@ TEST_F(StartUp, ClearPlotFillsEverythingWithTheColourValue) {
     EXPECT_EQ(Canvas().Pen->Color, c.value);
     EXPECT_EQ(Canvas().Brush->Color, c.value);
     EXPECT_EQ(Canvas().Pen->Width, 2);
-    int count = 0;
-    for (int y = 0; y < 500; ++y)
-      for (int x = 0; x < 500; ++x)
-        count += Surface().Pixel(x, y) == c.value;
-    EXPECT_EQ(count, 250000);
+    EXPECT_EQ(PixelsOf(Surface(), c.value).size(), 250000u);
   }
 }
 
 TEST_F(StartUp, ClearPlotAfterADrawingBlackensEveryPixel) {
   PressDraw();
   Plot().ClearPlot(0, 0, 0);
-  int count = 0;
-  for (int y = 0; y < 500; ++y)
-    for (int x = 0; x < 500; ++x)
-      count += Surface().Pixel(x, y) == vcl::clBlack;
-  EXPECT_EQ(count, 250000);
+  EXPECT_EQ(PixelsOf(Surface(), vcl::clBlack).size(), 250000u);
 }
 
 TEST_F(StartUp, SetDrawingSizeRefusesEmptySurfaces) {
@@ -172,6 +163,29 @@ TEST_F(StartUp, ClosingTheControlWindowHidesItClosingThePlotWindowEnds) {
   EXPECT_FALSE(vcl::Application->Terminated());
   Draw2D->Close();
   EXPECT_TRUE(vcl::Application->Terminated());
+}
+
+TEST_F(StartUp, MinimisingThePlotWindowMinimisesTheApplication) {
+  using enum vcl::TWindowState;
+  struct Step {
+    vcl::TForm* form;
+    vcl::TWindowState by_user;
+    vcl::TWindowState plot, panel;
+  } steps[] = {
+      {Control_Panel, wsMinimized, wsNormal, wsMinimized}, // the control window alone
+      {Control_Panel, wsNormal, wsNormal, wsNormal},
+      {Draw2D, wsMinimized, wsMinimized, wsMinimized}, // the main window takes the rest along
+      {Draw2D, wsNormal, wsNormal, wsNormal},
+  };
+  for (const Step& s : steps) {
+    s.form->WindowStateChangedByUser(s.by_user);
+    EXPECT_EQ(Draw2D->WindowState(), s.plot) << s.form->Name << " " << int(s.by_user);
+    EXPECT_EQ(Control_Panel->WindowState(), s.panel) << s.form->Name << " " << int(s.by_user);
+  }
+  // A hidden window stays as it is.
+  Control_Panel->Close();
+  Draw2D->WindowStateChangedByUser(wsMinimized);
+  EXPECT_EQ(Control_Panel->WindowState(), wsNormal);
 }
 
 } // namespace

@@ -103,16 +103,16 @@ TEST_F(Transforms, BuildersWriteAllNineEntries) {
   }
 }
 
-TEST_F(Transforms, StorageOrderIsRowByRow) {
-  const TPoint3 p{8, 2, 1};
-  const double* raw = reinterpret_cast<const double*>(&p);
-  EXPECT_EQ(raw[0], 8);
-  EXPECT_EQ(raw[2], 1);
+// The storage listing 1, 0, 0, 0, 1, 0, -5.5, -2.5, 1, set entry by entry row after row, is a
+// translation by (-5.5, -2.5): the point is a row vector and the bottom row is the shift.
+TEST_F(Transforms, MatrixSetRowByRowTranslatesByItsBottomRow) {
   const double storage[9] = {1, 0, 0, 0, 1, 0, -5.5, -2.5, 1};
   TMatrix3 m;
-  std::memcpy(&m, storage, sizeof m);
-  EXPECT_EQ(m.M[2][0], -5.5);
-  EXPECT_EQ(m.M[2][1], -2.5);
+  for (int i = 0; i < 9; ++i)
+    m.M[i / 3][i % 3] = storage[i];
+  TPoint3 moved;
+  Plot().PointTimesMatrix({8, 2, 1}, m, moved);
+  EXPECT_TRUE(SamePoint(moved, {2.5, -0.5, 1}));
 }
 
 TEST_F(Transforms, OutputsMayAliasInputs) {

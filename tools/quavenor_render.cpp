@@ -8,6 +8,7 @@
 #include "plotting/graph2d_2005.h"
 #include "tools/png_file.h"
 #include "tools/render_options.h"
+#include "tools/scaled_bitmap.h"
 
 int main(int argc, char** argv) {
   tools::RenderOptions options;
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     std::fputs(tools::RenderUsage(), stdout);
     return 0;
   }
+  if (options.Version) {
+    std::printf("%s\n", tools::RenderVersion().c_str());
+    return 0;
+  }
   application::StartUp(nullptr);
   for (int i = 0; i < options.Presses; ++i)
     application::Control_Panel->Button1->Click();
@@ -31,7 +36,14 @@ int main(int argc, char** argv) {
   }
   if (status == 0) {
     try {
-      tools::WritePng(*plotting::Draw2D->Image1->Picture()->Bitmap(), options.File);
+      const vcl::TBitmap& plot = *plotting::Draw2D->Image1->Picture()->Bitmap();
+      if (options.Scale == 1) {
+        tools::WritePng(plot, options.File);
+      } else {
+        vcl::TBitmap enlarged;
+        tools::ScaleBitmap(plot, options.Scale, enlarged);
+        tools::WritePng(enlarged, options.File);
+      }
     } catch (const rtl::Exception& e) {
       std::fprintf(stderr, "quavenor-render: %s\n", tools::Printable(e.Message).c_str());
       status = 2;

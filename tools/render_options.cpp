@@ -20,15 +20,31 @@ std::string Printable(const std::string& arg) {
 }
 
 namespace {
-int ParsePresses(const std::string& text) {
+// A whole number from least to most, written in decimal digits only.
+int ParseWholeNumber(const std::string& option, const std::string& text, int least, int most) {
+  const std::string range = option + " takes a whole number from " + std::to_string(least) +
+                            " to " + std::to_string(most) + ", not ";
   if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
-    throw rtl::Exception("--presses takes a whole number from 0 to " +
-                         std::to_string(kMostPresses) + ", not \"" + Printable(text) + "\"");
+    throw rtl::Exception(range + "\"" + Printable(text) + "\"");
   const int n = std::stoi(text);
-  if (n > kMostPresses)
-    throw rtl::Exception("--presses takes a whole number from 0 to " +
-                         std::to_string(kMostPresses) + ", not " + text);
+  if (n < least || n > most) throw rtl::Exception(range + text);
   return n;
+}
+
+// "--name VALUE" or "--name=VALUE" at args[i]; advances i past the value.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+               std::string& value) {
+  const std::string& a = args[i];
+  if (a == name) {
+    if (i + 1 >= args.size()) throw rtl::Exception(name + " needs a number");
+    value = args[++i];
+    return true;
+  }
+  if (a.rfind(name + "=", 0) == 0) {
+    value = a.substr(name.size() + 1);
+    return true;
+  }
+  return false;
 }
 } // namespace
 
@@ -37,13 +53,15 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
   bool haveFile = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    std::string value;
     if (a == "--help" || a == "-h") {
       options.Help = true;
-    } else if (a == "--presses") {
-      if (i + 1 >= args.size()) throw rtl::Exception("--presses needs a number");
-      options.Presses = ParsePresses(args[++i]);
-    } else if (a.rfind("--presses=", 0) == 0) {
-      options.Presses = ParsePresses(a.substr(10));
+    } else if (a == "--version") {
+      options.Version = true;
+    } else if (TakeValue(args, i, "--presses", value)) {
+      options.Presses = ParseWholeNumber("--presses", value, 0, kMostPresses);
+    } else if (TakeValue(args, i, "--scale", value)) {
+      options.Scale = ParseWholeNumber("--scale", value, 1, kLargestScale);
     } else if (a.size() > 1 && a[0] == '-') {
       throw rtl::Exception("unknown option \"" + Printable(a) + "\" (see --help)");
     } else if (haveFile) {
@@ -55,14 +73,21 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
       haveFile = true;
     }
   }
-  if (!options.Help && !haveFile) throw rtl::Exception("no output file given (see --help)");
+  if (!options.Help && !options.Version && !haveFile)
+    throw rtl::Exception("no output file given (see --help)");
   return options;
 }
 
 const char* RenderUsage() {
-  return "Usage: quavenor-render [--presses N] FILE.png\n"
+  return "Usage: quavenor-render [--presses N] [--scale S] FILE.png\n"
+         "       quavenor-render --help | --version\n"
          "Starts Quavenor without a display, presses \"Draw\" N times (default 1, 0 to 1000)\n"
-         "and writes the plot window's 500 x 500 picture to FILE.png.\n";
+         "and writes the plot window's 500 x 500 picture to FILE.png, each pixel enlarged\n"
+         "to an S x S square (default 1, 1 to 8).\n";
+}
+
+std::string RenderVersion() {
+  return std::string("quavenor-render ") + QUAVENOR_VERSION;
 }
 
 } // namespace tools

@@ -1,4 +1,5 @@
 // The peers of the standard controls: TButton as a push button, TStaticText as a label.
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,10 +9,27 @@ namespace qtws {
 
 namespace {
 
-class ButtonPeer : public WidgetPeer<QPushButton> {
+// Return and Enter press the focused button, as Space does; Qt keeps them for a dialog's default
+// button otherwise.
+class PushButton : public QPushButton {
+public:
+  using QPushButton::QPushButton;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
+class ButtonPeer : public WidgetPeer<PushButton> {
 public:
   explicit ButtonPeer(vcl::TButton& button)
-      : WidgetPeer(button, new QPushButton(ParentWidget(button))) {
+      : WidgetPeer(button, new PushButton(ParentWidget(button))) {
     ButtonPeer::CaptionChanged();
     QObject::connect(widget_, &QPushButton::clicked, [&button] { button.Click(); });
   }

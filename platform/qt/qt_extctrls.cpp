@@ -1,6 +1,9 @@
 // The peers of TPanel (a plain coloured widget) and TImage (a widget painting the bitmap).
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <QAccessibleWidget>
 
 #include "platform/qt/qt_peers.h"
 #include "platform/vcl/extctrls.h"
@@ -25,14 +28,15 @@ public:
   }
 
 protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     if (!image_.Picture()->HasBitmap()) return;
     vcl::TBitmap* bitmap = image_.Picture()->Bitmap();
     if (bitmap->Width() == 0 || bitmap->Height() == 0) return;
     const QImage view(bitmap->ScanLine(0), bitmap->Width(), bitmap->Height(), bitmap->Stride(),
                       QImage::Format_BGR888);
     QPainter painter(this);
-    painter.drawImage(0, 0, view);
+    const QRect part = event->rect() & view.rect();
+    painter.drawImage(part, view, part);
   }
 
 private:
@@ -46,6 +50,12 @@ public:
 };
 
 } // namespace
+
+// A screen reader meets an image as a graphic, with the image's accessible name and description.
+QAccessibleInterface* ImageAccessible(const QString&, QObject* object) {
+  auto* widget = dynamic_cast<ImageWidget*>(object);
+  return widget ? new QAccessibleWidget(widget, QAccessible::Graphic) : nullptr;
+}
 
 std::unique_ptr<QtPeer> MakePanelPeer(vcl::TPanel& panel) {
   return std::make_unique<PanelPeer>(panel);

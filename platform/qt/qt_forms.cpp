@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <vector>
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QWindow>
 
 #include "platform/qt/qt_peers.h"
 #include "platform/vcl/forms.h"
@@ -23,22 +25,12 @@ protected:
     vcl::Application->Dispatch(&form_, [this](vcl::TObject*) { form_.Close(); });
   }
 
-  // Minimising the main window minimises the whole application, and restoring it restores the
-  // rest; any other window minimises on its own.
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !vcl::Application ||
-        vcl::Application->MainForm() != &form_)
-      return;
-    const bool minimised = isMinimized();
-    for (int i = 0; i < vcl::Application->ComponentCount(); ++i) {
-      auto* other = dynamic_cast<vcl::TForm*>(vcl::Application->Components(i));
-      auto* peer = other ? dynamic_cast<QtPeer*>(other->Peer()) : nullptr;
-      if (!peer || other == &form_ || !other->Visible()) continue;
-      QWidget* w = peer->Widget();
-      w->setWindowState(minimised ? w->windowState() | Qt::WindowMinimized
-                                  : w->windowState() & ~Qt::WindowMinimized);
-    }
+    if (event->type() != QEvent::WindowStateChange || !vcl::Application) return;
+    const auto state = isMinimized() ? vcl::TWindowState::wsMinimized : vcl::TWindowState::wsNormal;
+    vcl::Application->Dispatch(
+        &form_, [this, state](vcl::TObject*) { form_.WindowStateChangedByUser(state); });
   }
 
 private:
@@ -53,12 +45,24 @@ public:
     FormPeer::BoundsChanged();
     FormPeer::CaptionChanged();
   }
-  // Left and Top place the outer frame; the client area has the form's client size.
+  // Left and Top place the outer frame, title bar included; the client area has the form's
+  // client size. Once Qt has made the native window, moving the widget would place its client
+  // area instead, so the position then goes to the window's frame explicitly.
   void BoundsChanged() override {
-    widget_->move(form_.Left(), form_.Top());
     widget_->resize(std::max(form_.ClientWidth(), 1), std::max(form_.ClientHeight(), 1));
+    const QPoint frame(form_.Left(), form_.Top());
+    if (QWindow* window = widget_->windowHandle())
+      window->setFramePosition(frame);
+    else
+      widget_->move(frame);
   }
   void CaptionChanged() override { widget_->setWindowTitle(CaptionOf(form_)); }
+  void WindowStateChanged() override {
+    const bool minimised = form_.WindowState() == vcl::TWindowState::wsMinimized;
+    if (widget_->isMinimized() == minimised) return;
+    widget_->setWindowState(minimised ? widget_->windowState() | Qt::WindowMinimized
+                                      : widget_->windowState() & ~Qt::WindowMinimized);
+  }
   void ChildrenRealised() override {
     std::vector<vcl::TControl*> order;
     for (vcl::TControl* c : form_.Controls())
@@ -77,6 +81,12 @@ private:
 };
 
 } // namespace
+
+// A screen reader meets a form as a frame (Qt's window role) named by its caption.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
+  auto* window = dynamic_cast<FormWindow*>(object);
+  return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
 
 std::unique_ptr<QtPeer> MakeFormPeer(vcl::TForm& form) {
   return std::make_unique<FormPeer>(form);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QAccessibleInterface>
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -35,6 +36,11 @@ std::unique_ptr<QtPeer> MakeStaticTextPeer(vcl::TStaticText& text);
 std::unique_ptr<QtPeer> MakePanelPeer(vcl::TPanel& panel);
 std::unique_ptr<QtPeer> MakeImagePeer(vcl::TImage& image);
 
+// What a screen reader meets for a form's window and for an image; installed with the widget
+// set, before any widget exists, as Qt keeps the first interface made for a widget.
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object);
+QAccessibleInterface* ImageAccessible(const QString& className, QObject* object);
+
 QColor ToQColor(vcl::TColor c);
 QString CaptionOf(vcl::TControl& control);
 QFont ToQFont(vcl::TFont& font);
@@ -48,6 +54,7 @@ public:
   WidgetPeer(vcl::TControl& control, W* widget) : control_(control), widget_(widget) {
     widget_->setFont(ToQFont(*control.Font()));
     WidgetPeer::BoundsChanged();
+    WidgetPeer::AccessibilityChanged();
     widget_->setVisible(control.Visible());
   }
   ~WidgetPeer() override { delete widget_; }
@@ -59,6 +66,10 @@ public:
   void CaptionChanged() override {}
   void VisibleChanged() override { widget_->setVisible(control_.Visible()); }
   void Invalidate() override { widget_->update(); }
+  void AccessibilityChanged() override {
+    widget_->setAccessibleName(QString::fromStdString(control_.AccessibleName()));
+    widget_->setAccessibleDescription(QString::fromStdString(control_.AccessibleDescription()));
+  }
 
 protected:
   vcl::TControl& control_;

@@ -12,7 +12,8 @@
 namespace qtws {
 
 namespace {
-bool Set(const char* name) {
+// The environment variable is there and not empty.
+bool EnvironmentHas(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
 }
@@ -27,12 +28,12 @@ bool XDisplayReachable() {
 } // namespace
 
 bool DisplayAvailable() {
-  if (Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM")) return true;
-  return Set("DISPLAY") && XDisplayReachable();
+  if (EnvironmentHas("WAYLAND_DISPLAY") || EnvironmentHas("QT_QPA_PLATFORM")) return true;
+  return EnvironmentHas("DISPLAY") && XDisplayReachable();
 }
 
 void ReportNoDisplay() {
-  if (Set("DISPLAY"))
+  if (EnvironmentHas("DISPLAY"))
     std::fprintf(stderr,
                  "quavenor: cannot open the display \"%s\"; quavenor-render FILE.png "
                  "draws the picture without one\n",
@@ -50,6 +51,8 @@ struct QtWidgetSet::Impl {
 QtWidgetSet::QtWidgetSet(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
   // The model decides what closing a window means: only the main window ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  QAccessible::installFactory(FormAccessible);
+  QAccessible::installFactory(ImageAccessible);
 }
 
 QtWidgetSet::~QtWidgetSet() = default;

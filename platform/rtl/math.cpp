@@ -24,20 +24,4 @@ std::int32_t Round(HardwareExtended x) {
 }
 #endif
 
-namespace {
-void RejectInfinity(Extended x) {
-  if (x.IsInfinite()) throw EInvalidOp();
-}
-} // namespace
-
-Extended Cos(Extended x) {
-  RejectInfinity(x);
-  return Extended(std::cos(x.Value()));
-}
-
-Extended Sin(Extended x) {
-  RejectInfinity(x);
-  return Extended(std::sin(x.Value()));
-}
-
 } // namespace rtl

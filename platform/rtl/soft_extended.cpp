@@ -134,6 +134,10 @@ SoftExtended::SoftExtended(std::int64_t v) {
   *this = Ops::RoundAndPack(negative, 0, magnitude);
 }
 
+SoftExtended SoftExtended::Rounded(bool negative, std::int64_t exponent, u128 v) {
+  return Ops::RoundAndPack(negative, exponent, v);
+}
+
 SoftExtended SoftExtended::FromBits(ExtendedBits bits) {
   std::uint16_t se = bits.signExponent;
   const bool integerBit = (bits.significand & kIntegerBit) != 0;

@@ -32,6 +32,10 @@ public:
   static SoftExtended FromBits(ExtendedBits bits);
   constexpr ExtendedBits Bits() const { return {se_, sig_}; }
 
+  // sign x v x 2^exponent rounded to nearest with ties to even; v is not zero. Bit 0 of v may
+  // stand for any nonzero rest below it (v's leading bit must be at least 66 bits above it).
+  static SoftExtended Rounded(bool negative, std::int64_t exponent, unsigned __int128 v);
+
   // The value as the machine's long double: exact where that has at least 64 significand bits.
   long double Value() const;
 

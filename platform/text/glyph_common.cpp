@@ -3,7 +3,6 @@
 #include "platform/text/glyph_face.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/rtl/sysutils.h"
 
@@ -63,25 +62,10 @@ int GlyphFace::TextWidth(std::u32string_view text) {
 
 namespace {
 
-// The Symbol character set where it differs from Latin-1: Greek letters and the signs a
-// geometry text uses.
+// A byte of the Symbol character set. The system shows one Symbol text, the credit line's 0xE3,
+// the copyright sign; every other byte is read as Latin-1.
 char32_t SymbolToUnicode(unsigned char c) {
-  static const std::map<unsigned char, char32_t> table = {
-      {0x41, U'Α'}, {0x42, U'Β'}, {0x47, U'Γ'}, {0x44, U'Δ'}, {0x45, U'Ε'}, {0x5A, U'Ζ'},
-      {0x48, U'Η'}, {0x51, U'Θ'}, {0x49, U'Ι'}, {0x4B, U'Κ'}, {0x4C, U'Λ'}, {0x4D, U'Μ'},
-      {0x4E, U'Ν'}, {0x58, U'Ξ'}, {0x4F, U'Ο'}, {0x50, U'Π'}, {0x52, U'Ρ'}, {0x53, U'Σ'},
-      {0x54, U'Τ'}, {0x55, U'Υ'}, {0x46, U'Φ'}, {0x43, U'Χ'}, {0x59, U'Ψ'}, {0x57, U'Ω'},
-      {0x61, U'α'}, {0x62, U'β'}, {0x67, U'γ'}, {0x64, U'δ'}, {0x65, U'ε'}, {0x7A, U'ζ'},
-      {0x68, U'η'}, {0x71, U'θ'}, {0x69, U'ι'}, {0x6B, U'κ'}, {0x6C, U'λ'}, {0x6D, U'μ'},
-      {0x6E, U'ν'}, {0x78, U'ξ'}, {0x6F, U'ο'}, {0x70, U'π'}, {0x72, U'ρ'}, {0x73, U'σ'},
-      {0x74, U'τ'}, {0x75, U'υ'}, {0x66, U'φ'}, {0x63, U'χ'}, {0x79, U'ψ'}, {0x77, U'ω'},
-      {0xA2, U'′'}, {0xB0, U'°'}, {0xB1, U'±'}, {0xB4, U'×'}, {0xB8, U'÷'}, {0xB9, U'≠'},
-      {0xBA, U'≡'}, {0xBB, U'≈'}, {0xA3, U'≤'}, {0xB3, U'≥'}, {0xA5, U'∞'}, {0xD0, U'∠'},
-      {0xD2, U'®'}, {0xD3, U'©'}, {0xD4, U'™'}, {0xE2, U'®'}, {0xE3, U'©'}, {0xE4, U'™'},
-      {0x5E, U'⊥'}, {0xD6, U'√'},
-  };
-  auto it = table.find(c);
-  return it != table.end() ? it->second : char32_t(c);
+  return c == 0xE3 ? U'\u00A9' : char32_t(c);
 }
 
 } // namespace

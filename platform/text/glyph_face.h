@@ -59,6 +59,7 @@ public:
 
   int Ascent() const { return size_.Ascent; }
   int CellHeight() const { return size_.CellHeight; }
+  // The font file the glyphs come from.
   const std::string& File() const { return file_; }
 
   const Glyph& Get(char32_t code);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/forms.h"
+#include "platform/rtl/sysutils.h"
 
 namespace vcl {
 
@@ -61,8 +61,15 @@ void TControl::SetCaption(const std::string& caption) {
   if (peer_) peer_->CaptionChanged();
 }
 
+void TControl::SetAccessibleText(const std::string& name, const std::string& description) {
+  if (name == accessibleName_ && description == accessibleDescription_) return;
+  accessibleName_ = name;
+  accessibleDescription_ = description;
+  if (peer_) peer_->AccessibilityChanged();
+}
+
 void TControl::Click() {
-  if (OnClick) Application->Dispatch(this, OnClick);
+  if (OnClick) DispatchEvent(this, OnClick);
 }
 
 void TControl::Realise(IWidgetSet& widgetSet) {

@@ -18,6 +18,9 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Runs handler(sender) through the application object's event door (TApplication::Dispatch).
+void DispatchEvent(TObject* sender, const TNotifyEvent& handler);
+
 // An owner destroys the components it owns, the last created first.
 class TComponent : public TObject {
 public:
@@ -67,6 +70,12 @@ public:
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 
+  // What a screen reader says of a control that has no caption to read: a short name and a
+  // longer description of what it shows.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  const std::string& AccessibleDescription() const { return accessibleDescription_; }
+  void SetAccessibleText(const std::string& name, const std::string& description);
+
   // The font the control shows its caption in; with ParentFont, a copy of the parent's.
   TFont* Font() { return font_.get(); }
   bool ParentFont = true;
@@ -94,6 +103,8 @@ private:
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   TAlign align_ = TAlign::alNone;
   bool visible_ = true;
+  std::string accessibleName_;
+  std::string accessibleDescription_;
   std::string caption_;
   std::unique_ptr<TFont> font_ = std::make_unique<TFont>();
   std::unique_ptr<IControlPeer> peer_;

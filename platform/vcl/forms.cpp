@@ -21,6 +21,21 @@ void TForm::Close() {
     SetVisible(false);
 }
 
+void TForm::SetWindowState(TWindowState state) {
+  if (state == windowState_) return;
+  windowState_ = state;
+  if (Peer()) Peer()->WindowStateChanged();
+}
+
+void TForm::WindowStateChangedByUser(TWindowState state) {
+  windowState_ = state;
+  if (!Application || Application->MainForm() != this) return;
+  if (state == TWindowState::wsMinimized)
+    Application->Minimize();
+  else
+    Application->Restore();
+}
+
 TApplication::TApplication(IWidgetSet* widgetSet) : TComponent(nullptr), widgetSet_(widgetSet) {}
 
 // The forms go after this body has run; none of them is the main window any longer by then.
@@ -42,6 +57,26 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   terminated_ = true;
   if (widgetSet_) widgetSet_->QuitLoop();
+}
+
+namespace {
+void SetVisibleFormsState(const TApplication& app, TWindowState state) {
+  for (int i = 0; i < app.ComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TForm*>(app.Components(i)); form && form->Visible())
+      form->SetWindowState(state);
+}
+} // namespace
+
+void TApplication::Minimize() {
+  SetVisibleFormsState(*this, TWindowState::wsMinimized);
+}
+
+void TApplication::Restore() {
+  SetVisibleFormsState(*this, TWindowState::wsNormal);
+}
+
+void DispatchEvent(TObject* sender, const TNotifyEvent& handler) {
+  Application->Dispatch(sender, handler);
 }
 
 void TApplication::Dispatch(TObject* sender, const TNotifyEvent& handler) {

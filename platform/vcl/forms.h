@@ -7,12 +7,15 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/controls.h"
+#include "platform/vcl/layout.h"
 
 namespace vcl {
 
 // The frame that the system's layouts were made with: outer size = client size + frame.
 constexpr int kFrameWidth = 8;   // a 4-pixel border left and right
 constexpr int kFrameHeight = 27; // a 4-pixel border top and bottom and a 19-pixel caption bar
+
+enum class TWindowState { wsNormal, wsMinimized };
 
 class TForm : public TControl {
 public:
@@ -24,14 +27,20 @@ public:
   void SetClientWidth(int w) { SetWidth(w + kFrameWidth); }
   void SetClientHeight(int h) { SetHeight(h + kFrameHeight); }
 
-  bool Scaled = true;
-  int PixelsPerInch = 96;
-  int TextHeight = 13;
   TNotifyEvent OnCreate;
 
   // The user asked to close the window (title bar, system menu): the main window ends the
   // program, any other window is hidden.
   void Close();
+
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState state);
+  // The user minimised or restored the window: the main window takes the application with it,
+  // any other window changes alone.
+  void WindowStateChangedByUser(TWindowState state);
+
+private:
+  TWindowState windowState_ = TWindowState::wsNormal;
 };
 
 class TApplication : public TComponent {
@@ -51,6 +60,9 @@ public:
   // widget set.
   void Run();
   void Terminate();
+  // Minimises, or restores, every visible form.
+  void Minimize();
+  void Restore();
   bool Terminated() const { return terminated_; }
 
   TForm* MainForm() const { return mainForm_; }
@@ -79,12 +91,6 @@ private:
 extern TApplication* Application;
 void InitApplication(IWidgetSet* widgetSet);
 void DoneApplication();
-
-} // namespace vcl
-
-#include "platform/vcl/layout.h"
-
-namespace vcl {
 
 template <class T> void TApplication::CreateForm(T*& reference) {
   T* form = new T(this);

@@ -33,13 +33,10 @@ constexpr TColor clWindow = 0x80000005;
 // The plain colour value of a colour, system colours resolved.
 TColor ColorToRGB(TColor color);
 
-enum class TPenStyle { psSolid };
-
 class TPen {
 public:
   TColor Color = clBlack;
   int Width = 1; // 1 or 2 pixels
-  TPenStyle Style = TPenStyle::psSolid;
 };
 
 // Brushes are always solid here: setting a colour is all it takes to fill with it.

@@ -1,6 +1,6 @@
 // Stored layouts: each form's properties, children in creation order and events bound to its
 // handlers, written as a table beside the form. Handlers and child fields are member pointers,
-// so a misspelt name fails to compile.
+// so a misspelt name fails to compile. TApplication::CreateForm builds a form from its layout.
 #pragma once
 
 #include <optional>
@@ -36,15 +36,13 @@ template <class F> struct TChildLayout {
   THandler<F> OnClick = nullptr;
 };
 
+// Sizes are pixels and are used as they stand: no form is scaled to the screen's font size.
 template <class F> struct TFormLayout {
   const char* Name;
   int Left = 0, Top = 0, Width = 0, Height = 0; // outer size, frame included
   const char* Caption = "";
   TColor Color = clBtnFace;
   TFontLayout Font;
-  bool Scaled = true;
-  int PixelsPerInch = 96;
-  int TextHeight = 13;
   bool Visible = false;
   THandler<F> OnCreate = nullptr;
   std::span<const TChildLayout<F>> Children;
@@ -69,9 +67,6 @@ template <class F> void LoadLayout(F& form, const TFormLayout<F>& layout) {
   form.SetCaption(layout.Caption);
   form.Color = layout.Color;
   detail::ApplyFont(*form.Font(), layout.Font);
-  form.Scaled = layout.Scaled;
-  form.PixelsPerInch = layout.PixelsPerInch;
-  form.TextHeight = layout.TextHeight;
   form.OnCreate = detail::Bind(form, layout.OnCreate);
   for (const TChildLayout<F>& row : layout.Children) {
     TControl* control = std::visit(

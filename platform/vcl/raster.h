@@ -233,6 +233,20 @@ template <class Sink> void FillConvex(Surface s, const Point (&v)[4], Sink&& sin
 
 // Two-pixel line from a to b, the same set in either direction: a 2 x 2 cap at each end
 // (columns x-1..x, rows y-1..y) and, for a slanted line, the band between them.
+//
+// The band is a quadrilateral: the segment's two sides, each moved across the line by half the
+// pen's width. With len = |b - a|, (wx, wy) = 2 (|dy|, |dx|) / len is the pen's whole width laid
+// across the line, measured along x and along y; a side lies (wx/2, wy/2) from the line, each
+// part below 1 for a slanted line. Corners must be whole pixels, and FillConvex takes columns
+// and rows half-open ([left, right), [top, bottom)), so the two sides round differently:
+//   n = round(wx/2, wy/2)             the side towards -x, to the nearest pixel;
+//   w = round((wx+1)/2, (wy+1)/2)     the side towards +x, half a pixel further out.
+// The two corners at an end thus lie n + w apart along each axis: one pixel where that part of
+// the half width is below 1/2, two where it is above, as the caps span x-1..x and y-1..y.
+// For dx, dy > 0 (right and down) the -x side lies below the line and the +x side above it:
+// offA = (-n.X, +n.Y), offB = (+w.X, -w.Y). The sign changes for dx < 0 and dy < 0 keep n on
+// the -x side and w on the +x side in every direction, with the y parts on the sides' own sides
+// of the line, and make a line and its reverse the same quadrilateral.
 template <class Sink> void WideLine(Surface s, Point a, Point b, Sink&& sink) {
   auto cap = [&](Point p) { FillRect(s, p.X - 1, p.Y - 1, p.X + 1, p.Y + 1, sink); };
   const std::int64_t dx = b.X - a.X, dy = b.Y - a.Y;

@@ -19,6 +19,10 @@ public:
   virtual void Invalidate() = 0;
   // The control's children have their peers now.
   virtual void ChildrenRealised() {}
+  // The form's WindowState changed (only forms have one).
+  virtual void WindowStateChanged() {}
+  // The control's accessible name or description changed.
+  virtual void AccessibilityChanged() {}
 };
 
 class IWidgetSet {

@@ -7,71 +7,10 @@ quavenor=$1 render=$2 xtool=$3 compare=$4 shots=${5:-}
 for tool in "$quavenor" "$render" "$xtool" "$compare"; do
   [ -x "$tool" ] || { echo "e2e_test: $tool is missing" >&2; exit 2; }
 done
-work=$(mktemp -d)
-passed=0 failed=0
-xvfb_pid="" app_pid=""
-
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-check() { # check NAME COMMAND...
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); echo "ok: $name"
-  else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
-
-# A display of its own, on a number the server picks.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work"
+source "$(dirname "$0")/lib.sh"
+start_xvfb
 
 for n in 0 1 2; do "$render" --presses "$n" "$work/truth$n.png" || exit 1; done
-
-start() { # start the program with any arguments; sets app_pid, plot and panel
-  "$quavenor" "$@" >"$work/app.log" 2>&1 &
-  app_pid=$!
-  plot=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quavenor$' | head -1)
-  panel=$(timeout 10 xdotool search --sync --onlyvisible --name '^Control Panel$' | head -1)
-  [ -n "$plot" ] && [ -n "$panel" ]
-}
-
-finished_with() { # finished_with CODE: the program ends within 5 s with that exit code
-  local code
-  for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid"; code=$?; app_pid=""
-      [ "$code" = "$1" ] || { echo "  exit code $code"; cat "$work/app.log"; }
-      [ "$code" = "$1" ]
-      return
-    fi
-    sleep 0.05
-  done
-  echo "  still running"; return 1
-}
-
-geometry_is() { # geometry_is WINDOW "X Y W H"
-  local got; got=$("$xtool" geometry "$1")
-  [ "$got" = "$2" ] || echo "  geometry $got, not $2"
-  [ "$got" = "$2" ]
-}
-
-screen_shows() { # screen_shows TRUTH.png: the plot window matches within 5 s
-  for _ in $(seq 50); do
-    "$xtool" grab "$plot" "$work/screen.png" && "$compare" "$work/screen.png" "$1" >/dev/null && return 0
-    sleep 0.1
-  done
-  "$compare" "$work/screen.png" "$1"; return 1
-}
-
-click() { # click WINDOW X Y (inside the window)
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-}
 
 running_after_a_moment() { sleep 0.5; kill -0 "$app_pid" 2>/dev/null; }
 panel_hidden() { ! xdotool search --onlyvisible --name '^Control Panel$' >/dev/null; }
@@ -83,7 +22,7 @@ check "control window: 211 x 85 client area at (178, 35)" geometry_is "$panel" "
 check "white surface at start" screen_shows "$work/truth0.png"
 click "$panel" 43 23
 check "first Draw equals quavenor-render --presses 1" screen_shows "$work/truth1.png"
-[ -n "$shots" ] && "$xtool" grab "$(xwininfo -root | awk '/Window id:/ {print $4}')" "$shots/screen-after-draw.png"
+[ -n "$shots" ] && screenshot "$shots/screen-after-draw.png"
 click "$panel" 43 23
 check "second Draw equals quavenor-render --presses 2" screen_shows "$work/truth2.png"
 click "$panel" 120 23

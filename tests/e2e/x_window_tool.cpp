@@ -2,6 +2,8 @@
 //   x-window-tool close WINDOW        sends WM_DELETE_WINDOW, as a window manager's close button
 //   x-window-tool grab WINDOW FILE    writes the window's pixels, as the screen shows them, to PNG
 //   x-window-tool geometry WINDOW     prints "X Y WIDTH HEIGHT" of the window on the screen
+//   x-window-tool frame WINDOW        the same for its outer frame: the window manager's
+//                                     decoration around it, or the window itself without one
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -42,6 +44,18 @@ bool Geometry(Display* display, Window window, int& x, int& y, int& width, int& 
   return true;
 }
 
+// The top-level ancestor: a reparenting window manager's frame, or the window itself.
+Window FrameOf(Display* display, Window window) {
+  for (;;) {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) return window;
+    window = parent;
+  }
+}
+
 int Grab(Display* display, Window window, const std::string& file) {
   int x, y, width, height;
   if (!Geometry(display, window, x, y, width, height)) return Fail("no such window");
@@ -68,7 +82,7 @@ int Grab(Display* display, Window window, const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return Fail("usage: x-window-tool close|grab|geometry WINDOW [FILE]");
+  if (argc < 3) return Fail("usage: x-window-tool close|grab|geometry|frame WINDOW [FILE]");
   Display* display = XOpenDisplay(nullptr);
   if (!display) return Fail("cannot open the display");
   const std::string command = argv[1];
@@ -78,9 +92,10 @@ int main(int argc, char** argv) {
     status = Close(display, window);
   } else if (command == "grab" && argc == 4) {
     status = Grab(display, window, argv[3]);
-  } else if (command == "geometry") {
+  } else if (command == "geometry" || command == "frame") {
     int x, y, w, h;
-    status = Geometry(display, window, x, y, w, h) ? 0 : Fail("no such window");
+    const Window measured = command == "frame" ? FrameOf(display, window) : window;
+    status = Geometry(display, measured, x, y, w, h) ? 0 : Fail("no such window");
     if (status == 0) std::printf("%d %d %d %d\n", x, y, w, h);
   } else {
     status = Fail("unknown command " + command);

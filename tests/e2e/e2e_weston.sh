@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# End to end on Wayland: a headless weston of its own. The real program starts there and shows
+# both windows; the program's start-up on the Wayland platform draws, at scale factors 1 and 2,
+# exactly quavenor-render's picture enlarged by whole pixels, and "Exit" ends it with status 0.
+# usage: e2e_weston.sh QUAVENOR QUAVENOR_RENDER WAYLAND_SESSION PNG_COMPARE [SCREENSHOT_DIR]
+set -uo pipefail
+quavenor=$1 render=$2 session=$3 compare=$4 shots=${5:-}
+for tool in "$quavenor" "$render" "$session" "$compare"; do
+  [ -x "$tool" ] || { echo "e2e_weston: $tool is missing" >&2; exit 2; }
+done
+command -v weston >/dev/null || { echo "e2e_weston: weston is not installed" >&2; exit 2; }
+work=$(mktemp -d)
+passed=0 failed=0 weston_pid="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+check() { # check NAME COMMAND...
+  local name=$1; shift
+  if "$@"; then passed=$((passed + 1)); echo "ok: $name"
+  else failed=$((failed + 1)); echo "FAILED: $name"; fi
+}
+wait_for() { # wait_for COMMAND...: true within 10 s
+  for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+
+export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=quavenor-test QT_QPA_PLATFORM=wayland
+unset DISPLAY
+# --debug lets weston-screenshooter take a picture of the screen.
+weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+  --width=1280 --height=1024 --use-pixman --debug >"$work/weston.log" 2>&1 &
+weston_pid=$!
+check "weston listens" wait_for test -S "$work/$WAYLAND_DISPLAY"
+
+# The real program: both windows get their titles and a first picture.
+WAYLAND_DEBUG=client "$quavenor" 2>"$work/app.log" &
+app_pid=$!
+shows() { grep -q "set_title(\"$1\")" "$work/app.log"; }
+check "the program shows the plot window" wait_for shows Quavenor
+check "the program shows the control window" wait_for shows "Control Panel"
+check "the program keeps running" kill -0 "$app_pid"
+if [ -n "$shots" ]; then
+  sleep 1 # only for the picture a person looks at; no check depends on it
+  (cd "$work" && weston-screenshooter >/dev/null 2>&1) && mv "$work"/wayland-screenshot*.png "$shots/weston.png"
+fi
+kill "$app_pid"; wait "$app_pid" 2>/dev/null; app_pid=""
+
+session_ends_well() { # session_ends_well SCALE: status 0 within 60 s
+  local code
+  QT_SCALE_FACTOR=$1 timeout 60 "$session" "$work/screen.png" >"$work/session.log" 2>&1
+  code=$?
+  [ "$code" = 0 ] || { echo "  status $code"; sed 's/^/  /' "$work/session.log"; }
+  [ "$code" = 0 ]
+}
+
+for scale in 1 2; do
+  "$render" --scale "$scale" "$work/truth.png" || exit 1
+  check "scale $scale: Exit ends with status 0" session_ends_well "$scale"
+  check "scale $scale: the plot equals quavenor-render --scale $scale" \
+    "$compare" "$work/screen.png" "$work/truth.png"
+  [ -n "$shots" ] && cp "$work/screen.png" "$shots/weston-plot-scale$scale.png"
+done
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The installed layout as a Linux desktop expects it: exactly the files below, a desktop entry and
+# AppStream metainfo that their validators accept, an entry whose Exec and Icon name installed
+# files, icons of the size their folder says, and manual pages that format without warnings.
+# usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+id=org.quavenor.Quavenor
+share=$root/usr/share
+
+expected=(
+  usr/bin/quavenor
+  usr/bin/quavenor-render
+  usr/share/applications/$id.desktop
+  usr/share/metainfo/$id.metainfo.xml
+  usr/share/icons/hicolor/scalable/apps/$id.svg
+  usr/share/man/man1/quavenor.1
+  usr/share/man/man1/quavenor-render.1
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) ||
+  fail "the installed files differ from the list (< missing, > not expected)"
+
+desktop=$share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" ||
+  fail "appstreamcli rejects the metainfo"
+
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+exec_program=$(entry Exec | cut -d' ' -f1)
+[ -x "$root/usr/bin/$exec_program" ] || fail "Exec=$(entry Exec) names no installed program"
+[ -f "$share/icons/hicolor/scalable/apps/$(entry Icon).svg" ] || fail "Icon=$(entry Icon) is not installed"
+grep -q '^Categories=.*Education;.*Math;' "$desktop" || fail "Categories lacks Education;Math;"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo does not launch $id.desktop"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+for png in "$share"/icons/hicolor/*x*/apps/$id.png; do
+  size=$(basename "$(dirname "$(dirname "$png")")")
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "${w}x${h}" = "$size" ] || fail "$png is ${w}x${h}, its folder says $size"
+done
+
+for page in quavenor quavenor-render; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man $page: $warnings"
+  LC_ALL=C.UTF-8 man -l "$share/man/man1/$page.1" 2>/dev/null | grep -q "^NAME" || fail "man $page has no NAME"
+done
+
+version=$("$root/usr/bin/quavenor-render" --version) || fail "quavenor-render --version failed"
+[[ $version == "quavenor-render "[0-9]* ]] || fail "quavenor-render --version says \"$version\""
+echo "installed layout OK ($version)"
