@@ -68,6 +68,7 @@ class QuavenorPage {
       item.root.addEventListener("click", () => this.call("_WebClick", id));
     } else if (kind === "image") {
       item.root = item.canvas = document.createElement("canvas");
+      item.root.setAttribute("role", "img");
     } else {
       item.root = document.createElement("div");
       if (kind === "text") item.root.classList.add("text");
@@ -106,6 +107,15 @@ class QuavenorPage {
   setCaption(id, text) {
     const item = this.elements.get(id);
     (item.caption || item.root).textContent = text;
+  }
+
+  // Empty texts leave the element's own (a button's caption, a window's title).
+  setAccessible(id, name, description) {
+    const root = this.elements.get(id).root;
+    for (const [attribute, text] of [["aria-label", name], ["aria-description", description]]) {
+      if (text) root.setAttribute(attribute, text);
+      else root.removeAttribute(attribute);
+    }
   }
 
   setVisible(id, visible) {

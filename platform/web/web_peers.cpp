@@ -17,6 +17,8 @@ EM_JS(void, PageBounds, (int id, int left, int top, int width, int height),
       { Module.page.setBounds(id, left, top, width, height); });
 EM_JS(void, PageCaption, (int id, const char* text),
       { Module.page.setCaption(id, UTF8ToString(text)); });
+EM_JS(void, PageAccessible, (int id, const char* name, const char* description),
+      { Module.page.setAccessible(id, UTF8ToString(name), UTF8ToString(description)); });
 EM_JS(void, PageVisible, (int id, int visible), { Module.page.setVisible(id, visible != 0); });
 EM_JS(void, PageStyle, (int id, const char* background, const char* color, int fontPixels),
       { Module.page.setStyle(id, UTF8ToString(background), UTF8ToString(color), fontPixels); });
@@ -67,6 +69,7 @@ WebPeer::WebPeer(vcl::TControl& control, const char* kind) : control_(control) {
   id_ = ++lastId;
   Peers()[id_] = this;
   PageCreate(id_, ParentId(control), kind);
+  AccessibilityChanged();
 }
 
 WebPeer::~WebPeer() {
@@ -80,6 +83,10 @@ void WebPeer::BoundsChanged() {
 
 void WebPeer::Place(int left, int top, int width, int height) {
   PageBounds(id_, left, top, width, height);
+}
+
+void WebPeer::AccessibilityChanged() {
+  PageAccessible(id_, control_.AccessibleName().c_str(), control_.AccessibleDescription().c_str());
 }
 
 void WebPeer::VisibleChanged() {

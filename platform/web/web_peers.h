@@ -23,6 +23,8 @@ public:
   void CaptionChanged() override {}
   void VisibleChanged() override;
   void Invalidate() override {}
+  // The accessible name and description become the element's for screen readers.
+  void AccessibilityChanged() override;
 
 protected:
   // The caption as UTF-8, decoded in the control's character set.

@@ -170,10 +170,15 @@ class QuavenorPage(unittest.TestCase):
     def test_canvas_is_white_at_start_and_equals_the_desktop_after_each_draw(self):
         white = (500, 500, [b"\xff" * 1500] * 500)
         self.assert_canvas_equals(white, "at start")
+        canvas = self.browser.find_element(By.TAG_NAME, "canvas")
+        self.assertEqual((canvas.get_attribute("role"), canvas.get_attribute("aria-label")),
+                         ("img", "Plot"))
+        self.assertIn("Empty white surface", canvas.get_attribute("aria-description"))
         draw = self.button("Draw")
         for presses in (1, 2):
             self.click_and_wait(draw)
             self.assert_canvas_equals(self.pictures[presses], f"after {presses} presses")
+        self.assertIn("triangle", canvas.get_attribute("aria-description"))
 
     def test_exit_ends_the_program_and_it_starts_again(self):
         self.click_and_wait(self.button("Exit"))
