@@ -62,7 +62,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
 const char* RenderUsage() {
   return "Usage: quavenor-render [--presses N] FILE.png\n"
          "Starts Quavenor without a display, presses \"Draw\" N times (default 1, 0 to 1000)\n"
-         "and writes the plot window's 500 x 500 picture to FILE.png.\n";
+         "and writes the plot window's 500 x 500 picture to FILE.png (- for standard output).\n";
 }
 
 } // namespace tools
