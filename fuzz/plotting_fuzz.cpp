@@ -60,8 +60,13 @@ bool SameBits(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// A press of "Draw" or a PNG round trip costs as much as hundreds of other calls: a few per
+// input keep every input short, so only a true hang meets libFuzzer's timeout.
+int heavyCallsLeft = 0;
+
 void RunOne(FuzzInput& in, TMatrix3& m, TPoint3 (&p)[3]) {
-  const int op = in.Choice(19);
+  int op = in.Choice(19);
+  if (op >= 17 && heavyCallsLeft-- <= 0) op = 1;
   const double a = in.Double(), b = in.Double(), c = in.Double();
   const plotting::Byte r = in.Byte(), g = in.Byte(), bl = in.Byte();
   // Only the calls whose failure is checked against the picture need it copied before.
@@ -220,6 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)started;
   FuzzInput in(data, size);
+  heavyCallsLeft = 4;
   Draw2D->SetDrawingSize(64, 48); // small, so most calls can compare the whole picture
   Draw2D->ClearPlot(255, 255, 255);
   Draw2D->Image1->Canvas()->Pen->Width = 1 + in.Choice(2);

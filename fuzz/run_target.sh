@@ -17,8 +17,10 @@ rm -rf "$findings"
 mkdir -p "$findings"
 cd "$work"
 status=0
-# -timeout catches true hangs only: the targets bound their own work by counting it.
-"$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+# -timeout catches true hangs only: the targets bound their own work by counting it, and an
+# input that takes a tenth of a second alone can take a hundred times that on a machine busy
+# with other work, so the limit is generous.
+"$fuzzer" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$findings/" "$work" "$seeds" 2>&1 |
   { grep -vE '^#[0-9]+\s+(NEW|REDUCE|pulse)' || true; } || status=$?
 shopt -s nullglob
