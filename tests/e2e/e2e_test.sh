@@ -24,35 +24,42 @@ check() { # check NAME COMMAND...
   else failed=$((failed + 1)); echo "FAILED: $name"; fi
 }
 
+# Every wait is for a condition, with a limit generous enough for a machine busy with other
+# work: only a condition that never comes fails.
+limit=60
+wait_for() { # wait_for COMMAND...: until the command succeeds, at most $limit seconds
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
 # A display of its own, on a number the server picks.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+wait_for test -s "$work/display" || { echo "e2e_test: Xvfb did not start" >&2; exit 2; }
 export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work"
 
 for n in 0 1 2; do "$render" --presses "$n" "$work/truth$n.png" || exit 1; done
 
+app_env=() # settings for the next start, as NAME=value
 start() { # start the program with any arguments; sets app_pid, plot and panel
-  "$quavenor" "$@" >"$work/app.log" 2>&1 &
+  env "${app_env[@]}" "$quavenor" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
-  plot=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quavenor$' | head -1)
-  panel=$(timeout 10 xdotool search --sync --onlyvisible --name '^Control Panel$' | head -1)
-  [ -n "$plot" ] && [ -n "$panel" ]
+  plot=$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Quavenor$' | head -1)
+  panel=$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Control Panel$' | head -1)
+  [ -n "$plot" ] && [ -n "$panel" ] || { cat "$work/app.log"; return 1; }
 }
 
-finished_with() { # finished_with CODE: the program ends within 5 s with that exit code
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+finished_with() { # finished_with CODE: the program ends with that exit code
   local code
-  for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid"; code=$?; app_pid=""
-      [ "$code" = "$1" ] || { echo "  exit code $code"; cat "$work/app.log"; }
-      [ "$code" = "$1" ]
-      return
-    fi
-    sleep 0.05
-  done
-  echo "  still running"; return 1
+  wait_for ended || { echo "  still running"; return 1; }
+  wait "$app_pid"; code=$?; app_pid=""
+  [ "$code" = "$1" ] || { echo "  exit code $code"; cat "$work/app.log"; }
+  [ "$code" = "$1" ]
 }
 
 geometry_is() { # geometry_is WINDOW "X Y W H"
@@ -61,11 +68,9 @@ geometry_is() { # geometry_is WINDOW "X Y W H"
   [ "$got" = "$2" ]
 }
 
-screen_shows() { # screen_shows TRUTH.png: the plot window matches within 5 s
-  for _ in $(seq 50); do
-    "$xtool" grab "$plot" "$work/screen.png" && "$compare" "$work/screen.png" "$1" >/dev/null && return 0
-    sleep 0.1
-  done
+shows() { "$xtool" grab "$plot" "$work/screen.png" && "$compare" "$work/screen.png" "$1" >/dev/null; }
+screen_shows() { # screen_shows TRUTH.png: the plot window comes to match it
+  wait_for shows "$1" && return 0
   "$compare" "$work/screen.png" "$1"; return 1
 }
 
@@ -73,8 +78,11 @@ click() { # click WINDOW X Y (inside the window)
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-running_after_a_moment() { sleep 0.5; kill -0 "$app_pid" 2>/dev/null; }
-panel_hidden() { ! xdotool search --onlyvisible --name '^Control Panel$' >/dev/null; }
+panel_visible() { xdotool search --onlyvisible --name '^Control Panel$' >/dev/null; }
+panel_hidden() { ! panel_visible; }
+# Still running once the close is done: the control window is gone and the plot window still
+# answers with its picture.
+hidden_and_running() { wait_for panel_hidden && screen_shows "$work/truth0.png" && ! ended; }
 
 # 1. Both windows in place; "Draw" twice; "Exit".
 check "both windows start" start
@@ -99,8 +107,7 @@ check "closing the plot window ends with code 0" finished_with 0
 # 3. Closing the control window only hides it.
 check "starts again" start
 "$xtool" close "$panel"
-check "closing the control window keeps the program running" running_after_a_moment
-check "the control window is hidden" panel_hidden
+check "closing the control window hides it and the program keeps running" hidden_and_running
 "$xtool" close "$plot"
 check "then closing the plot window ends with code 0" finished_with 0
 
@@ -114,8 +121,24 @@ says_one_line() { # says_one_line TEXT COMMAND...: exit code 1 and one line cont
 check "no display: one line" says_one_line "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$quavenor"
 check "unreachable display: one line" says_one_line "cannot open the display" \
   env -u WAYLAND_DISPLAY DISPLAY=:4097 "$quavenor"
+check "Wayland socket gone, no X: one line" says_one_line \
+  'cannot use the Wayland display "gone" (No such file or directory)' \
+  env -u DISPLAY WAYLAND_DISPLAY=gone "$quavenor"
+check "Wayland socket gone, X unreachable: one line" says_one_line \
+  'cannot use the Wayland display "gone" (No such file or directory) and cannot open the display ":4097"' \
+  env WAYLAND_DISPLAY=gone DISPLAY=:4097 "$quavenor"
+check "a display name is shown printable" says_one_line 'cannot open the display ":4097\x1B[2J"' \
+  env -u WAYLAND_DISPLAY DISPLAY=$':4097\e[2J' "$quavenor"
 
-# 5. A long session: 200 presses of "Draw", then "Exit".
+# 5. A Wayland display that cannot be used leaves X, when X is there.
+app_env=(WAYLAND_DISPLAY=gone XDG_SESSION_TYPE=wayland) # the toolkit would try Wayland first
+check "Wayland socket gone, X there: starts on X" start
+app_env=()
+check "  and draws" screen_shows "$work/truth0.png"
+click "$panel" 120 23
+check "  and Exit ends with code 0" finished_with 0
+
+# 6. A long session: 200 presses of "Draw", then "Exit".
 check "starts for a long session" start
 xdotool mousemove --window "$panel" 43 23 click --repeat 200 --delay 2 1
 check "after 200 presses the screen equals quavenor-render --presses 2" screen_shows "$work/truth2.png"
