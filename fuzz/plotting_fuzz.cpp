@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "application/control_panel.h"
 #include "application/startup.h"
@@ -149,8 +152,12 @@ void RunOne(FuzzInput& in, TMatrix3& m, TPoint3 (&p)[3]) {
         Fail(vcl::Application->ErrorLog().back().c_str(), op);
       break;
     case 18: {
-      tools::WritePng(Surface(), "picture.png"); // the runner works in a folder of its own
-      const tools::Picture read = tools::ReadPng("picture.png"), held = tools::PictureOf(Surface());
+      static const std::string file = (std::filesystem::temp_directory_path() /
+                                       ("quavenor-fuzz-" + std::to_string(getpid()) + ".png"))
+                                          .string();
+      tools::WritePng(Surface(), file);
+      const tools::Picture read = tools::ReadPng(file), held = tools::PictureOf(Surface());
+      std::remove(file.c_str());
       if (read.Width != held.Width || read.Height != held.Height || read.Pixels != held.Pixels)
         Fail("the PNG read back differs from the surface", op);
       break;
