@@ -288,6 +288,21 @@ TEST_F(RenderToolRun, EndingSignalsRemoveTheTemporaryFile) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
     EXPECT_EQ(Others(dir, {}), std::vector<std::string>());
   }
+  // A signal the process ignores ends nothing while the file is written.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGHUP, SIG_IGN);
+    tools::OutputFile out(File("ignoring.png"));
+    raise(SIGHUP);
+    out.Write("\x89PNG", 4);
+    out.Commit();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Contents(File("ignoring.png")), "\x89PNG");
 }
 
 } // namespace

@@ -44,12 +44,15 @@ private:
   sigset_t old_;
 };
 
+// A signal the process ignores (as under nohup) stays ignored: it ends nothing.
 void CatchEndingSignals() {
   struct sigaction action {};
   action.sa_handler = RemoveTempAndEnd;
   sigemptyset(&action.sa_mask);
-  for (int k = 0; k < 3; ++k)
-    sigaction(kEndingSignals[k], &action, &previous[k]);
+  for (int k = 0; k < 3; ++k) {
+    sigaction(kEndingSignals[k], nullptr, &previous[k]);
+    if (previous[k].sa_handler != SIG_IGN) sigaction(kEndingSignals[k], &action, nullptr);
+  }
 }
 
 void ReleaseEndingSignals() {
