@@ -1,14 +1,19 @@
-// MoveTo, LineTo, Rectangle and TextOut at arbitrary 32-bit coordinates with pens of one and
-// two pixels, on a small bitmap. Each call must paint exactly the pixels of the same figure
-// without clipping; the reference decides each pixel of the bitmap on its own from the rules,
-// slowly, with no clipping at all.
+// MoveTo, LineTo, Rectangle and TextOut at arbitrary 32-bit coordinates, on bitmaps from one
+// pixel to sizes at the 32-bit extremes reached through every door, with pens of any width,
+// colours of any value, fonts of any name, height and character set, UTF-8 and Symbol text, and
+// pixel formats. Each call must paint exactly the pixels of the same figure without clipping
+// (the reference decides each pixel on its own from the rules, slowly, with no clipping at all),
+// and a call that raises must raise the library's error, paint nothing and leave the pen.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "fuzz/fuzz_input.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/text/glyph_face.h"
 #include "platform/vcl/graphics.h"
 
@@ -85,42 +90,204 @@ bool OnWideLine(Wide x0, Wide y0, Wide x1, Wide y1, Wide x, Wide y) {
   std::abort();
 }
 
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
+}
+
+bool StartsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+// Sizes beside the small ones: empty in one or both directions, rows whose stride once
+// overflowed, and sizes that must be refused.
+const struct {
+  int width, height;
+} kExtremeSizes[] = {{0, 0},         {INT_MAX, 0},    {0, INT_MAX},   {INT_MAX, INT_MAX},
+                     {715827883, 1}, {1431655765, 1}, {357913942, 1}, {1, 268435457},
+                     {4096, 1},      {1, 4096},       {-1, 3},        {INT_MIN, INT_MIN},
+                     {3, INT_MIN},   {16384, 21846}};
+
+// Calls one size door; a refusal must be the library's error and leave the size as it was.
+void ResizeThrough(vcl::TBitmap& bitmap, int door, int width, int height) {
+  const int oldWidth = bitmap.Width(), oldHeight = bitmap.Height();
+  try {
+    switch (door) {
+    case 0:
+      bitmap.SetSize(width, height);
+      break;
+    case 1:
+      bitmap.SetWidth(width);
+      bitmap.SetHeight(height);
+      break;
+    default:
+      bitmap.SetHeight(height);
+      bitmap.SetWidth(width);
+      break;
+    }
+  } catch (const rtl::Exception& e) {
+    if (!StartsWith(e.Message, "Bitmap too large: ") &&
+        !StartsWith(e.Message, "Invalid bitmap size "))
+      Fail("unexpected size error: " + e.Message);
+    if (door == 0 && (bitmap.Width() != oldWidth || bitmap.Height() != oldHeight))
+      Fail("a refused size changed the bitmap");
+    return;
+  }
+  if (bitmap.Width() != width || bitmap.Height() != height) Fail("a size taken is not the size");
+  if (bitmap.Stride() < std::int64_t(width) * 3 || bitmap.Stride() % 4 != 0)
+    Fail("a row stride too short for its width");
+}
+
+// A colour: mostly a plain one that the reference can tell apart, sometimes with the high byte
+// set, which names a system colour, an unknown one, or is ignored.
+vcl::TColor Colour(FuzzInput& in, vcl::TColor plain) {
+  static const vcl::TColor system[] = {vcl::clWindowText, vcl::clBtnFace, vcl::clWindow, 0x80000000,
+                                       0xFF000000};
+  switch (in.Choice(8)) {
+  case 0:
+    return system[in.Choice(5)];
+  case 1:
+    return plain | vcl::TColor(in.Byte()) << 24;
+  case 2:
+    return in.Raw<vcl::TColor>();
+  default:
+    return plain;
+  }
+}
+
+// The plain colour, or false for a colour the library must refuse.
+bool Resolve(vcl::TColor colour, vcl::TColor& plain) {
+  try {
+    plain = vcl::ColorToRGB(colour);
+    return true;
+  } catch (const rtl::Exception& e) {
+    if (!StartsWith(e.Message, "Unknown system colour ")) Fail("unexpected colour error");
+    return false;
+  }
+}
+
+const char* const kFontNames[] = {"MS Sans Serif",        "Arial", "Symbol", "", "DejaVu Sans Mono",
+                                  "no such font \xFF\x01"};
+// Heights the library renders, and heights it must refuse; faces are kept for the run, so the
+// set is fixed.
+const int kFontHeights[] = {-11, -1, 0, 1, 13, -40, 40, -1000, -1001, 1001, INT_MIN, INT_MAX};
+
+void ChangeFont(FuzzInput& in, vcl::TFont& font) {
+  switch (in.Choice(3)) {
+  case 0:
+    font.Name = kFontNames[in.Choice(6)];
+    break;
+  case 1:
+    font.Height = kFontHeights[in.Choice(12)];
+    break;
+  default:
+    font.Charset = static_cast<vcl::TFontCharset>(in.Byte());
+    break;
+  }
+}
+
+std::string Text(FuzzInput& in, std::int64_t number, bool onlyDigits) {
+  if (onlyDigits || in.Choice(2) == 0) return std::to_string(number);
+  std::string text;
+  for (int n = in.Choice(12); n > 0; --n)
+    text += char(in.Byte());
+  return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
   vcl::TBitmap bitmap;
   bitmap.SetSize(1 + in.Choice(24), 1 + in.Choice(18));
+  if (in.Choice(6) == 0) {
+    const auto& extreme = kExtremeSizes[in.Choice(sizeof kExtremeSizes / sizeof kExtremeSizes[0])];
+    ResizeThrough(bitmap, in.Choice(3), extreme.width, extreme.height);
+  }
   vcl::TCanvas& canvas = *bitmap.Canvas();
   const int W = bitmap.Width(), H = bitmap.Height();
+  // The reference visits every pixel: only a surface of at most a few thousand is compared;
+  // on the others every call must still run without fault.
+  const bool compare = W > 0 && H > 0 && std::int64_t(W) * H <= 4096;
   for (int calls = 0; !in.Empty() && calls < 32; ++calls) {
-    const int op = in.Choice(4);
-    canvas.Pen->Width = 1 + in.Choice(2);
-    const vcl::TColor ink = vcl::RGB(in.Byte() | 1, 0, 0), back = vcl::RGB(0, 0, in.Byte() | 1);
-    canvas.Pen->Color = ink;
-    canvas.Brush->Color = back;
-    canvas.Font->Color = ink;
-    bitmap.FillSpan(0, 0, W, vcl::clWhite); // a fresh white bitmap for each call
-    for (int y = 1; y < H; ++y)
+    const int op = in.Choice(6);
+    canvas.Pen->Width = in.Choice(8) == 0 ? static_cast<std::int8_t>(in.Byte()) : 1 + in.Choice(2);
+    const vcl::TColor inkValue = Colour(in, vcl::RGB(in.Byte() | 1, 0, 0)),
+                      backValue = Colour(in, vcl::RGB(0, 0, in.Byte() | 1));
+    canvas.Pen->Color = inkValue;
+    canvas.Brush->Color = backValue;
+    canvas.Font->Color = inkValue;
+    vcl::TColor ink = 0, back = 0;
+    const bool inkOk = Resolve(inkValue, ink), backOk = Resolve(backValue, back);
+    const bool penOk = canvas.Pen->Width == 1 || canvas.Pen->Width == 2;
+    for (int y = 0; y < H && compare; ++y) // a fresh white bitmap for each call
       bitmap.FillSpan(y, 0, W, vcl::clWhite);
     const int x0 = in.Coordinate(), y0 = in.Coordinate(), x1 = in.Coordinate(),
               y1 = in.Coordinate();
+    if (op == 4) {
+      ChangeFont(in, *canvas.Font);
+      continue;
+    }
+    if (op == 5) {
+      const auto format = static_cast<vcl::TPixelFormat>(in.Choice(9));
+      const vcl::TPixelFormat before = bitmap.PixelFormat();
+      const bool held =
+          format == vcl::TPixelFormat::pfDevice || format == vcl::TPixelFormat::pf24bit;
+      try {
+        bitmap.SetPixelFormat(format);
+        if (!held || bitmap.PixelFormat() != format) Fail("a pixel format not held was taken");
+      } catch (const rtl::Exception&) {
+        if (held || bitmap.PixelFormat() != before) Fail("a refused pixel format changed it");
+      }
+      continue;
+    }
+    const bool bigFont = canvas.Font->Height < -100 || canvas.Font->Height > 100;
+    const std::string text = Text(in, std::int64_t(x1) * 7919 + y1, bigFont);
+    canvas.MoveTo(x0, y0);
+    std::string error;
+    try {
+      if (op <= 1)
+        canvas.LineTo(x1, y1);
+      else if (op == 2)
+        canvas.Rectangle(x0, y0, x1, y1);
+      else
+        canvas.TextOut(x0, y0, text);
+    } catch (const rtl::Exception& e) {
+      error = e.Message;
+    }
+    // A line reads the pen; a rectangle the pen's width, and its colour and the brush unless it
+    // is empty; a text the font and the brush.
+    const bool emptyRectangle = x0 == x1 || y0 == y1;
+    const bool mustRaise = op <= 1   ? !penOk || !inkOk
+                           : op == 2 ? !penOk || (!emptyRectangle && (!inkOk || !backOk))
+                                     : !inkOk || !backOk;
+    if (!error.empty()) {
+      // Text may also raise for its font; anything else must have had a reason.
+      if (!mustRaise && op != 3) Fail("raised without reason: " + error);
+      if (error.empty() || error.find('\n') != std::string::npos)
+        Fail("an error of more than one line");
+      for (int y = 0; y < H && compare; ++y)
+        for (int x = 0; x < W; ++x)
+          if (bitmap.Pixel(x, y) != vcl::clWhite) Fail("a call that raised painted");
+      if (canvas.PenPos() != vcl::TPoint{x0, y0}) Fail("a call that raised moved the pen");
+      continue;
+    }
+    if (mustRaise) Fail("a refused colour or pen was used by operation " + std::to_string(op));
+    if (!compare) continue;
     switch (op) {
     case 0:
     case 1: {
-      canvas.MoveTo(x0, y0);
-      canvas.LineTo(x1, y1);
       const bool wide = canvas.Pen->Width == 2;
       for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
           const bool on =
               wide ? OnWideLine(x0, y0, x1, y1, x, y) : OnThinLine(x0, y0, x1, y1, x, y);
-          if ((bitmap.Pixel(x, y) == ink) != on) Fail(wide ? "wide line" : "thin line", x, y);
+          if (bitmap.Pixel(x, y) != (on ? ink : vcl::clWhite))
+            Fail(wide ? "wide line" : "thin line", x, y);
         }
       break;
     }
     case 2: {
-      canvas.Rectangle(x0, y0, x1, y1);
       const Wide l = std::min(x0, x1), r = std::max(x0, x1), t = std::min(y0, y1),
                  b = std::max(y0, y1);
       const bool wide = canvas.Pen->Width == 2;
@@ -143,10 +310,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     case 3: {
-      const std::string text = std::to_string(std::int64_t(x1) * 7919 + y1);
-      canvas.TextOut(x0, y0, text);
       auto face = text::GlyphFace::Open(canvas.Font->Name, canvas.Font->Height);
-      const std::u32string codes = text::DecodeText(text, false);
+      const std::u32string codes =
+          text::DecodeText(text, canvas.Font->Charset == vcl::TFontCharset::SYMBOL_CHARSET);
       const Wide width = face->TextWidth(codes);
       if (canvas.PenPos().Y != y0) Fail("pen position after text", x0, y0);
       for (int y = 0; y < H; ++y)

@@ -21,8 +21,6 @@ namespace {
 const Extended kTenth =
     rtl::ExtendedFromBytes({0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xFB, 0x3F});
 constexpr int kLeastSteps = 3;
-// Beyond this many ticks a range is refused: only ranges of about 10^33 and wider need them.
-constexpr std::int64_t kMostTicks = 1000;
 // Tick indices and their neighbours (h + 2) must stay 32-bit integers.
 constexpr long double kLargestIndex = 2147483645.0L;
 
@@ -110,9 +108,9 @@ void RefuseBadAxisRange(const char* axis, double from, double to) {
              "the bounds lie too far from 0 for the tick index (over 2^31 steps of 10^" +
                  std::to_string(p.Exponent) + ")");
   const std::int32_t first = FirstIndex(from, p.Step);
-  if (std::int64_t(LastIndex(first, to, p.Step)) - first + 1 > kMostTicks)
+  if (std::int64_t(LastIndex(first, to, p.Step)) - first + 1 > kMostAxisTicks)
     BadRange(axis, from, to,
-             "the range is too wide: it would need more than " + std::to_string(kMostTicks) +
+             "the range is too wide: it would need more than " + std::to_string(kMostAxisTicks) +
                  " ticks of 10^" + std::to_string(p.Exponent));
 }
 

@@ -7,6 +7,9 @@
 
 namespace plotting {
 
+// Beyond this many ticks a range is refused: only ranges of about 10^33 and wider need them.
+constexpr std::int64_t kMostAxisTicks = 1000;
+
 struct AxisTicks {
   double Step;
   std::int32_t Exponent;

@@ -13,14 +13,15 @@ void TDraw2D::SetDrawingSize(std::int32_t W, std::int32_t H) {
   if (W <= 0 || H <= 0)
     throw rtl::Exception("The drawing surface must be at least 1 x 1 pixels, not " +
                          std::to_string(W) + " x " + std::to_string(H));
+  // The bitmap first and in one step: a size it refuses leaves everything as it was, and a wide,
+  // low surface is never tried at the old height on the way.
+  vcl::TBitmap* bitmap = Image1->Picture()->Bitmap();
+  bitmap->SetPixelFormat(vcl::TPixelFormat::pf24bit);
+  bitmap->SetSize(W, H);
   Panel1->SetAlign(vcl::TAlign::alNone);
   Panel1->SetWidth(W);
   Panel1->SetHeight(H);
   Image1->SetAlign(vcl::TAlign::alNone);
-  vcl::TBitmap* bitmap = Image1->Picture()->Bitmap();
-  bitmap->SetPixelFormat(vcl::TPixelFormat::pf24bit);
-  bitmap->SetWidth(W);
-  bitmap->SetHeight(H);
   Image1->SetWidth(W);
   Image1->SetHeight(H);
   SetVisible(true);

@@ -1,5 +1,6 @@
 // The bitmap and its canvas: sizes, settings that persist, LineTo, Rectangle and TextOut.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/text/glyph_face.h"
 #include "platform/vcl/graphics.h"
+#include "tests/expect_error.h"
 #include "tests/pixels.h"
 
 namespace {
@@ -54,10 +56,71 @@ TEST(Bitmap, TwentyFourBitsAndClearErrorsForBadSizes) {
   b.SetHeight(2);
   EXPECT_EQ(b.Stride(), 12); // rows padded to four bytes
   EXPECT_EQ(b.Pixel(2, 1), vcl::clWhite);
-  EXPECT_THROW(b.SetWidth(-1), rtl::Exception);
-  EXPECT_THROW(b.SetSize(100000, 100000), rtl::Exception);
   EXPECT_THROW(b.SetPixelFormat(vcl::TPixelFormat::pf8bit), rtl::Exception);
-  EXPECT_EQ(b.Width(), 3);
+}
+
+// Every door to a size refuses what cannot be held with the library's error and leaves the
+// bitmap as it was, usable. Widths from 715827883 up once overflowed the 32-bit row stride.
+TEST(Bitmap, SizesThatCannotBeHeldAreRefusedAtEveryDoor) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  enum Door { Size, Width, Height };
+  const struct {
+    Door door;
+    int width, height;
+    const char* error;
+  } cases[] = {
+      {Size, -1, 5, "Invalid bitmap size -1 x 5"},
+      {Size, 5, kMin, "Invalid bitmap size 5 x -2147483648"},
+      {Width, -1, 0, "Invalid bitmap size -1 x 2"},
+      {Height, 0, -7, "Invalid bitmap size 3 x -7"},
+      {Size, 100000, 100000, "Bitmap too large: 100000 x 100000"},
+      {Size, 16384, 21846, "Bitmap too large: 16384 x 21846"},   // just over 2^30 bytes
+      {Size, 715827883, 1, "Bitmap too large: 715827883 x 1"},   // stride over 2^31
+      {Size, 1431655765, 1, "Bitmap too large: 1431655765 x 1"}, // stride wrapped to 0
+      {Size, kMax, kMax, "Bitmap too large: 2147483647 x 2147483647"},
+      {Size, kMax, 0, "Bitmap too large: 2147483647 x 0"}, // one row alone is too large
+      {Width, 1431655765, 0, "Bitmap too large: 1431655765 x 2"},
+      {Width, 357913942, 0, "Bitmap too large: 357913942 x 2"},
+      {Height, 0, kMax, "Bitmap too large: 3 x 2147483647"},
+      {Height, 0, 89478486, "Bitmap too large: 3 x 89478486"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    TBitmap b;
+    b.SetSize(3, 2);
+    b.Canvas()->Pen->Color = kRed;
+    b.Canvas()->MoveTo(0, 1);
+    b.Canvas()->LineTo(3, 1);
+    EXPECT_EQ(ErrorOf([&] {
+                switch (c.door) {
+                case Size:
+                  return b.SetSize(c.width, c.height);
+                case Width:
+                  return b.SetWidth(c.width);
+                case Height:
+                  return b.SetHeight(c.height);
+                }
+              }),
+              c.error);
+    EXPECT_EQ(b.Width(), 3);
+    EXPECT_EQ(b.Height(), 2);
+    EXPECT_EQ(b.Stride(), 12);
+    EXPECT_EQ(b.Pixel(2, 1), kRed);
+    b.Canvas()->Brush->Color = vcl::clBlack;
+    b.Canvas()->Rectangle(-5, -5, kMax, kMax); // still paints inside its own bounds only
+    EXPECT_EQ(b.Pixel(2, 1), vcl::clBlack);
+  }
+}
+
+TEST(Bitmap, EmptyInOneDirectionHoldsNoPixels) {
+  TBitmap b;
+  b.SetSize(0, std::numeric_limits<int>::max());
+  EXPECT_EQ(b.Stride(), 0);
+  b.Canvas()->Rectangle(-1, -1, 100, 100);
+  EXPECT_EQ(b.Pixel(0, 0), 0xFFFFFFFFu);
+  b.SetSize(2, 0);
+  b.Canvas()->Rectangle(-1, -1, 100, 100);
+  EXPECT_EQ(b.Pixel(0, 0), 0xFFFFFFFFu);
 }
 
 TEST_F(CanvasTest, DefaultsAndSettingsPersist) {
@@ -230,6 +293,73 @@ TEST_F(CanvasTest, TextOutPaintsAnOpaqueBoxAndMovesThePen) {
   // The glyphs sit within the cell: "-" and "8" above the baseline at row 6 + 11.
   for (auto [x, y] : ink)
     EXPECT_LE(y, 6 + 11 - 1);
+}
+
+// A call that raises paints nothing and leaves the pen where it was.
+TEST_F(CanvasTest, RefusedColoursAndPensPaintNothing) {
+  const vcl::TColor unknown = 0x80000042;
+  const struct {
+    const char* what;
+    std::function<void()> call;
+    const char* error;
+  } cases[] = {
+      {"pen colour of a rectangle",
+       [&] {
+         canvas.Brush->Color = kBlue;
+         canvas.Pen->Color = unknown;
+         canvas.Rectangle(1, 1, 9, 9);
+       },
+       "Unknown system colour 66"},
+      {"brush colour of a rectangle",
+       [&] {
+         canvas.Brush->Color = unknown;
+         canvas.Rectangle(1, 1, 9, 9);
+       },
+       "Unknown system colour 66"},
+      {"font colour of a text",
+       [&] {
+         canvas.Brush->Color = kBlue;
+         canvas.Font->Color = unknown;
+         canvas.TextOut(2, 2, "-8");
+       },
+       "Unknown system colour 66"},
+      {"brush colour of a text",
+       [&] {
+         canvas.Brush->Color = unknown;
+         canvas.TextOut(2, 2, "-8");
+       },
+       "Unknown system colour 66"},
+      {"pen colour of a line",
+       [&] {
+         canvas.Pen->Color = unknown;
+         canvas.LineTo(9, 9);
+       },
+       "Unknown system colour 66"},
+      {"pen width 0",
+       [&] {
+         canvas.Pen->Width = 0;
+         canvas.LineTo(9, 9);
+       },
+       "Pen width 0 is not supported (only 1 and 2)"},
+      {"pen width 3",
+       [&] {
+         canvas.Pen->Width = 3;
+         canvas.Rectangle(1, 1, 9, 9);
+       },
+       "Pen width 3 is not supported (only 1 and 2)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bitmap.SetSize(0, 0);
+    bitmap.SetSize(40, 30);
+    *canvas.Pen = vcl::TPen{};
+    *canvas.Brush = vcl::TBrush{};
+    canvas.Font->Color = vcl::clWindowText;
+    canvas.MoveTo(3, 4);
+    EXPECT_EQ(ErrorOf(c.call), c.error);
+    EXPECT_EQ(PixelsOf(vcl::clWhite).size(), 40u * 30u);
+    EXPECT_EQ(canvas.PenPos(), (vcl::TPoint{3, 4}));
+  }
 }
 
 } // namespace

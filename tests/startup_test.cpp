@@ -2,6 +2,7 @@
 // ClearPlot and the event door.
 #include <cstring>
 
+#include "tests/expect_error.h"
 #include "tests/headless_app.h"
 #include "tests/pixels.h"
 
@@ -138,10 +139,36 @@ TEST_F(StartUp, ClearPlotAfterADrawingBlackensEveryPixel) {
   EXPECT_EQ(PixelsOf(Surface(), vcl::clBlack).size(), 250000u);
 }
 
-TEST_F(StartUp, SetDrawingSizeRefusesEmptySurfaces) {
-  EXPECT_THROW(Plot().SetDrawingSize(0, 500), rtl::Exception);
-  EXPECT_THROW(Plot().SetDrawingSize(500, -1), rtl::Exception);
-  EXPECT_EQ(Surface().Width(), 500);
+// A refused size changes nothing: not the surface, not the windows around it.
+TEST_F(StartUp, SetDrawingSizeRefusesSurfacesThatCannotBeHeld) {
+  const struct {
+    int width, height;
+    const char* error;
+  } cases[] = {
+      {0, 500, "The drawing surface must be at least 1 x 1 pixels, not 0 x 500"},
+      {500, -1, "The drawing surface must be at least 1 x 1 pixels, not 500 x -1"},
+      {715827883, 500, "Bitmap too large: 715827883 x 500"},
+      {1431655765, 1, "Bitmap too large: 1431655765 x 1"},
+      {500, 2147483647, "Bitmap too large: 500 x 2147483647"},
+      {2147483647, 2147483647, "Bitmap too large: 2147483647 x 2147483647"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(ErrorOf([&] { Plot().SetDrawingSize(c.width, c.height); }), c.error);
+    EXPECT_EQ(Surface().Width(), 500);
+    EXPECT_EQ(Surface().Height(), 500);
+    EXPECT_EQ(Draw2D->Panel1->Width(), 500);
+    EXPECT_EQ(Draw2D->Image1->Height(), 500);
+  }
+  PressDraw();
+  EXPECT_TRUE(vcl::Application->ErrorLog().empty());
+}
+
+// The size is taken whole: a wide, low surface is not first tried at the old height.
+TEST_F(StartUp, SetDrawingSizeTakesWidthAndHeightTogether) {
+  Plot().SetDrawingSize(1000000, 1);
+  EXPECT_EQ(Surface().Width(), 1000000);
+  EXPECT_EQ(Surface().Height(), 1);
 }
 
 TEST_F(StartUp, HandlerErrorsGoToTheErrorBoxAndTheNextEventRuns) {

@@ -1,41 +1,59 @@
 #include "tools/png_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <csetjmp>
+#include <string>
 
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include "platform/rtl/sysutils.h"
+#include "tools/output_file.h"
 
 namespace tools {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const std::string& path) {
-  throw rtl::Exception(what + " \"" + path + "\"" +
-                       (errno ? ": " + std::string(std::strerror(errno)) : ""));
-}
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+// libpng reports through these: its message is kept for the one-line error and nothing is
+// printed; a failed write keeps the system's reason.
+struct Sink {
+  OutputFile* file;
+  std::string error;
 };
 
-// Encodes into an open file; false on any libpng error.
-bool Encode(const vcl::TBitmap& bitmap, std::FILE* file) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
+extern "C" void OnPngError(png_structp png, png_const_charp message) {
+  auto* sink = static_cast<Sink*>(png_get_error_ptr(png));
+  if (sink->error.empty()) sink->error = message;
+  png_longjmp(png, 1);
+}
+
+extern "C" void OnPngWarning(png_structp, png_const_charp) {}
+
+extern "C" void OnPngWrite(png_structp png, png_bytep data, png_size_t size) {
+  auto* sink = static_cast<Sink*>(png_get_io_ptr(png));
+  try {
+    sink->file->Write(data, size);
+    return;
+  } catch (const rtl::Exception& e) {
+    sink->error = e.Message;
+  }
+  png_longjmp(png, 1); // outside the handler: the exception is gone before the jump
+}
+
+extern "C" void OnPngFlush(png_structp) {}
+
+// Encodes into the output; the reason of the first failure otherwise.
+std::string Encode(const vcl::TBitmap& bitmap, OutputFile& file) {
+  Sink sink{&file, ""};
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, OnPngWarning);
+  if (!png) return "out of memory";
   png_infop info = png_create_info_struct(png);
-  std::vector<png_byte> row(std::size_t(bitmap.Width()) * 3);
+  std::vector<png_byte> row;
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return false;
+    return sink.error.empty() ? "out of memory" : sink.error;
   }
-  png_init_io(png, file);
+  row.resize(std::size_t(bitmap.Width()) * 3);
+  png_set_write_fn(png, &sink, OnPngWrite, OnPngFlush);
   // A mostly white picture is long runs of one colour: run-length matching compresses it well
   // at a fraction of the cost of a search for repeated strings.
   png_set_compression_level(png, 1);
@@ -55,7 +73,7 @@ bool Encode(const vcl::TBitmap& bitmap, std::FILE* file) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return true;
+  return "";
 }
 
 } // namespace
@@ -63,28 +81,14 @@ bool Encode(const vcl::TBitmap& bitmap, std::FILE* file) {
 void WritePng(const vcl::TBitmap& bitmap, const std::string& path) {
   if (bitmap.Width() <= 0 || bitmap.Height() <= 0)
     throw rtl::Exception("An empty picture cannot be written as PNG");
-  std::string temp = path + ".XXXXXX";
-  errno = 0;
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) Fail("Cannot write", path);
-  std::unique_ptr<std::FILE, FileCloser> file(fdopen(fd, "wb"));
-  if (!file) {
-    ::close(fd);
-    std::remove(temp.c_str());
-    Fail("Cannot write", path);
+  OutputFile file(path);
+  const std::string error = Encode(bitmap, file);
+  if (!error.empty()) {
+    // A failed write already names the file and the reason; libpng's own messages do not.
+    if (error.rfind("Cannot write", 0) == 0) throw rtl::Exception(error);
+    throw rtl::Exception("Cannot write \"" + path + "\": " + error);
   }
-  errno = 0;
-  const bool encoded = Encode(bitmap, file.get());
-  const bool flushed = encoded && std::fflush(file.get()) == 0 && fsync(fd) == 0;
-  // mkstemp makes the file private; a picture is for others to read too.
-  const bool readable = flushed && fchmod(fd, 0644) == 0;
-  file.reset();
-  if (!readable || std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int saved = errno;
-    std::remove(temp.c_str());
-    errno = saved;
-    Fail("Cannot write", path);
-  }
+  file.Commit();
 }
 
 Picture ReadPng(const std::string& path) {

@@ -9,8 +9,8 @@
 
 namespace tools {
 
-// Writes the bitmap as an 8-bit RGB PNG: first to a temporary file beside path, then renamed
-// over it, so a failure never leaves a partial picture in its place. Throws rtl::Exception.
+// Writes the bitmap as an 8-bit RGB PNG to path as OutputFile describes ("-" is standard
+// output). Throws rtl::Exception with a one-line message.
 void WritePng(const vcl::TBitmap& bitmap, const std::string& path);
 
 struct Picture {

@@ -1,5 +1,7 @@
 // quavenor-render: the program's start-up and "Draw" presses with no display; the picture as PNG.
+#include <csignal>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,44 @@
 #include "tools/png_file.h"
 #include "tools/render_options.h"
 #include "tools/scaled_bitmap.h"
+
+namespace {
+
+void WritePicture(const tools::RenderOptions& options) {
+  const vcl::TBitmap& plot = *plotting::Draw2D->Image1->Picture()->Bitmap();
+  if (options.Scale == 1) {
+    tools::WritePng(plot, options.File);
+    return;
+  }
+  vcl::TBitmap enlarged;
+  tools::ScaleBitmap(plot, options.Scale, enlarged);
+  tools::WritePng(enlarged, options.File);
+}
+
+int Render(const tools::RenderOptions& options) {
+  application::StartUp(nullptr);
+  // The first press that fails ends the run: the next ones would fail alike (a missing font
+  // would be reported once for every press).
+  for (int i = 0; i < options.Presses && vcl::Application->ErrorLog().empty(); ++i)
+    application::Control_Panel->Button1->Click();
+  int status = 0;
+  for (const std::string& message : vcl::Application->ErrorLog()) {
+    std::fprintf(stderr, "quavenor-render: %s\n", tools::Printable(message).c_str());
+    status = 1;
+  }
+  if (status == 0) {
+    try {
+      WritePicture(options);
+    } catch (const rtl::Exception& e) {
+      std::fprintf(stderr, "quavenor-render: %s\n", tools::Printable(e.Message).c_str());
+      status = 2;
+    }
+  }
+  application::ShutDown();
+  return status;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
   tools::RenderOptions options;
@@ -26,29 +66,12 @@ int main(int argc, char** argv) {
     std::printf("%s\n", tools::RenderVersion().c_str());
     return 0;
   }
-  application::StartUp(nullptr);
-  for (int i = 0; i < options.Presses; ++i)
-    application::Control_Panel->Button1->Click();
-  int status = 0;
-  for (const std::string& message : vcl::Application->ErrorLog()) {
-    std::fprintf(stderr, "quavenor-render: %s\n", message.c_str());
-    status = 1;
+  // A file-size limit makes a write fail with a reason instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return Render(options);
+  } catch (const std::bad_alloc&) {
+    std::fputs("quavenor-render: out of memory\n", stderr);
+    return 2;
   }
-  if (status == 0) {
-    try {
-      const vcl::TBitmap& plot = *plotting::Draw2D->Image1->Picture()->Bitmap();
-      if (options.Scale == 1) {
-        tools::WritePng(plot, options.File);
-      } else {
-        vcl::TBitmap enlarged;
-        tools::ScaleBitmap(plot, options.Scale, enlarged);
-        tools::WritePng(enlarged, options.File);
-      }
-    } catch (const rtl::Exception& e) {
-      std::fprintf(stderr, "quavenor-render: %s\n", tools::Printable(e.Message).c_str());
-      status = 2;
-    }
-  }
-  application::ShutDown();
-  return status;
 }

@@ -82,8 +82,8 @@ const char* RenderUsage() {
   return "Usage: quavenor-render [--presses N] [--scale S] FILE.png\n"
          "       quavenor-render --help | --version\n"
          "Starts Quavenor without a display, presses \"Draw\" N times (default 1, 0 to 1000)\n"
-         "and writes the plot window's 500 x 500 picture to FILE.png, each pixel enlarged\n"
-         "to an S x S square (default 1, 1 to 8).\n";
+         "and writes the plot window's 500 x 500 picture to FILE.png (- for standard\n"
+         "output), each pixel enlarged to an S x S square (default 1, 1 to 8).\n";
 }
 
 std::string RenderVersion() {

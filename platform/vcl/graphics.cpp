@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <string>
 
 #include "platform/rtl/sysutils.h"
 #include "platform/text/glyph_face.h"
@@ -52,22 +54,27 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
 }
 
 void TBitmap::Resize(int width, int height) {
-  if (width < 0 || height < 0)
-    throw rtl::Exception("Invalid bitmap size " + std::to_string(width) + " x " +
-                         std::to_string(height));
+  const std::string size = std::to_string(width) + " x " + std::to_string(height);
+  if (width < 0 || height < 0) throw rtl::Exception("Invalid bitmap size " + size);
   if (width == width_ && height == height_) return;
-  const int stride = (width * 3 + 3) & ~3;
-  if (std::int64_t(stride) * height > kMaxBitmapBytes)
-    throw rtl::Exception("Bitmap too large: " + std::to_string(width) + " x " +
-                         std::to_string(height));
-  std::vector<std::uint8_t> pixels(std::size_t(stride) * height, 0xFF);
+  // In 64 bits nothing overflows: a 32-bit width times three plus padding, times a 32-bit height
+  // stays below 2^63. A row that alone exceeds the limit is refused even with no rows.
+  const std::int64_t stride = (std::int64_t(width) * 3 + 3) & ~std::int64_t(3);
+  if (stride > kMaxBitmapBytes || stride * height > kMaxBitmapBytes)
+    throw rtl::Exception("Bitmap too large: " + size);
+  std::vector<std::uint8_t> pixels;
+  try {
+    pixels.assign(std::size_t(stride * height), 0xFF);
+  } catch (const std::bad_alloc&) {
+    throw rtl::Exception("Bitmap too large: " + size + " (out of memory)");
+  }
   const int keepRows = std::min(height, height_), keepBytes = std::min(width, width_) * 3;
   for (int y = 0; y < keepRows; ++y)
-    std::copy_n(ScanLine(y), keepBytes, pixels.data() + std::size_t(y) * stride);
+    std::copy_n(ScanLine(y), keepBytes, pixels.data() + std::size_t(y) * std::size_t(stride));
   pixels_ = std::move(pixels);
   width_ = width;
   height_ = height;
-  stride_ = stride;
+  stride_ = int(stride);
   Changed();
 }
 
@@ -129,9 +136,11 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
   std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
   if (left == right || top == bottom) return;
+  // Both colours are resolved before anything is painted: an unknown one paints nothing.
+  const TColor fill = ColorToRGB(Brush->Color), outline = ColorToRGB(Pen->Color);
   const raster::Surface s = SurfaceOf(bitmap_);
-  raster::FillRect(s, left, top, right, bottom, Painter(bitmap_, ColorToRGB(Brush->Color)));
-  auto pen = Painter(bitmap_, ColorToRGB(Pen->Color));
+  raster::FillRect(s, left, top, right, bottom, Painter(bitmap_, fill));
+  auto pen = Painter(bitmap_, outline);
   const raster::Point corners[4] = {
       {left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
   for (int k = 0; k < 4; ++k) {
@@ -168,11 +177,12 @@ int TCanvas::TextWidth(const std::string& text) {
 void TCanvas::TextOut(int x, int y, const std::string& text) {
   text::GlyphFace& face = Face();
   const std::u32string codes = text::DecodeText(text, IsSymbol(*Font));
+  // Both colours are resolved before anything is painted: an unknown one paints nothing.
+  const TColor box = ColorToRGB(Brush->Color), ink = ColorToRGB(Font->Color);
   const raster::Surface s = SurfaceOf(bitmap_);
   const std::int64_t width = face.TextWidth(codes);
   raster::FillRect(s, x, y, std::int64_t(x) + width, std::int64_t(y) + face.CellHeight(),
-                   Painter(bitmap_, ColorToRGB(Brush->Color)));
-  const TColor ink = ColorToRGB(Font->Color);
+                   Painter(bitmap_, box));
   const std::int64_t baseline = std::int64_t(y) + face.Ascent();
   std::int64_t penX = x;
   for (char32_t c : codes) {

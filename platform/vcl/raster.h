@@ -188,6 +188,14 @@ private:
 // Fills a convex polygon by the top-left rule: row y takes the columns x with
 // ceil(left crossing) <= x < ceil(right crossing); an edge covers the rows y0 <= y < y1.
 template <class Sink> void FillConvex(Surface s, const Point (&v)[4], Sink&& sink) {
+  // A row takes columns below its rightmost vertex and from its leftmost one on: a polygon
+  // wholly beside the surface, or a surface with no columns, has no row to walk.
+  std::int64_t minX = v[0].X, maxX = v[0].X;
+  for (const Point& p : v) {
+    minX = std::min(minX, p.X);
+    maxX = std::max(maxX, p.X);
+  }
+  if (s.Width <= 0 || maxX <= 0 || minX >= s.Width) return;
   struct Edge {
     std::int64_t top, bottom;
     detail::EdgeWalk walk;

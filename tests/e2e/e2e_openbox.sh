@@ -16,19 +16,15 @@ start_xvfb
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 100); do wm_running && break; sleep 0.05; done
-check "openbox manages the display" wm_running
+check "openbox manages the display" wait_for wm_running
 
-framed() { # framed WINDOW: the window manager has put a frame with a title bar around it
+has_frame() { # has_frame WINDOW: the window manager has put a frame with a title bar around it
   local fy cy
-  for _ in $(seq 100); do
-    read -r _ fy _ _ < <("$xtool" frame "$1")
-    read -r _ cy _ _ < <("$xtool" geometry "$1")
-    [ "$fy" -lt "$cy" ] && return 0
-    sleep 0.05
-  done
-  return 1
+  read -r _ fy _ _ < <("$xtool" frame "$1")
+  read -r _ cy _ _ < <("$xtool" geometry "$1")
+  [ "$fy" -lt "$cy" ]
 }
+framed() { wait_for has_frame "$1"; }
 
 # The strip between a frame's top and its client area is its title bar; no other frame may
 # reach into it.

@@ -12,9 +12,6 @@ start_xvfb
 
 for n in 0 1 2; do "$render" --presses "$n" "$work/truth$n.png" || exit 1; done
 
-running_after_a_moment() { sleep 0.5; kill -0 "$app_pid" 2>/dev/null; }
-panel_hidden() { ! xdotool search --onlyvisible --name '^Control Panel$' >/dev/null; }
-
 # 1. Both windows in place; "Draw" twice; "Exit".
 check "both windows start" start
 check "plot window: 500 x 500 client area at (60, 150)" geometry_is "$plot" "60 150 500 500"
@@ -38,8 +35,7 @@ check "closing the plot window ends with code 0" finished_with 0
 # 3. Closing the control window only hides it.
 check "starts again" start
 "$xtool" close "$panel"
-check "closing the control window keeps the program running" running_after_a_moment
-check "the control window is hidden" panel_hidden
+check "closing the control window hides it and the program keeps running" hidden_and_running
 "$xtool" close "$plot"
 check "then closing the plot window ends with code 0" finished_with 0
 
@@ -53,8 +49,24 @@ says_one_line() { # says_one_line TEXT COMMAND...: exit code 1 and one line cont
 check "no display: one line" says_one_line "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$quavenor"
 check "unreachable display: one line" says_one_line "cannot open the display" \
   env -u WAYLAND_DISPLAY DISPLAY=:4097 "$quavenor"
+check "Wayland socket gone, no X: one line" says_one_line \
+  'cannot use the Wayland display "gone" (No such file or directory)' \
+  env -u DISPLAY WAYLAND_DISPLAY=gone "$quavenor"
+check "Wayland socket gone, X unreachable: one line" says_one_line \
+  'cannot use the Wayland display "gone" (No such file or directory) and cannot open the display ":4097"' \
+  env WAYLAND_DISPLAY=gone DISPLAY=:4097 "$quavenor"
+check "a display name is shown printable" says_one_line 'cannot open the display ":4097\x1B[2J"' \
+  env -u WAYLAND_DISPLAY DISPLAY=$':4097\e[2J' "$quavenor"
 
-# 5. A long session: 200 presses of "Draw", then "Exit".
+# 5. A Wayland display that cannot be used leaves X, when X is there.
+app_env=(WAYLAND_DISPLAY=gone XDG_SESSION_TYPE=wayland) # the toolkit would try Wayland first
+check "Wayland socket gone, X there: starts on X" start
+app_env=()
+check "  and draws" screen_shows "$work/truth0.png"
+click "$panel" 120 23
+check "  and Exit ends with code 0" finished_with 0
+
+# 6. A long session: 200 presses of "Draw", then "Exit".
 check "starts for a long session" start
 xdotool mousemove --window "$panel" 43 23 click --repeat 200 --delay 2 1
 check "after 200 presses the screen equals quavenor-render --presses 2" screen_shows "$work/truth2.png"

@@ -22,9 +22,13 @@ check() { # check NAME COMMAND...
   if "$@"; then passed=$((passed + 1)); echo "ok: $name"
   else failed=$((failed + 1)); echo "FAILED: $name"; fi
 }
-wait_for() { # wait_for COMMAND...: true within 10 s
-  for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
-  return 1
+# Every wait is for a condition, with a limit generous enough for a busy machine.
+wait_for() { # wait_for COMMAND...: until the command succeeds, at most 60 s
+  local end=$((SECONDS + 60))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
 }
 
 export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=quavenor-test QT_QPA_PLATFORM=wayland
@@ -48,9 +52,9 @@ if [ -n "$shots" ]; then
 fi
 kill "$app_pid"; wait "$app_pid" 2>/dev/null; app_pid=""
 
-session_ends_well() { # session_ends_well SCALE: status 0 within 60 s
+session_ends_well() { # session_ends_well SCALE: status 0, within 300 s at most
   local code
-  QT_SCALE_FACTOR=$1 timeout 60 "$session" "$work/screen.png" >"$work/session.log" 2>&1
+  QT_SCALE_FACTOR=$1 timeout 300 "$session" "$work/screen.png" >"$work/session.log" 2>&1
   code=$?
   [ "$code" = 0 ] || { echo "  status $code"; sed 's/^/  /' "$work/session.log"; }
   [ "$code" = 0 ]

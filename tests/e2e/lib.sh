@@ -18,34 +18,41 @@ check() { # check NAME COMMAND...
   else failed=$((failed + 1)); echo "FAILED: $name"; fi
 }
 
+# Every wait is for a condition, with a limit generous enough for a machine busy with other
+# work: only a condition that never comes fails.
+limit=60
+wait_for() { # wait_for COMMAND...: until the command succeeds, at most $limit seconds
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
 start_xvfb() { # a display of its own, on a number the server picks
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  wait_for test -s "$work/display" || { echo "e2e: Xvfb did not start" >&2; exit 2; }
   export DISPLAY=":$(cat "$work/display")"
   export XDG_RUNTIME_DIR="$work"
 }
 
+app_env=() # settings for the next start, as NAME=value
 start() { # start the program with any arguments; sets app_pid, plot and panel
-  "$quavenor" "$@" >"$work/app.log" 2>&1 &
+  env "${app_env[@]}" "$quavenor" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
-  plot=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quavenor$' | head -1)
-  panel=$(timeout 10 xdotool search --sync --onlyvisible --name '^Control Panel$' | head -1)
-  [ -n "$plot" ] && [ -n "$panel" ]
+  plot=$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Quavenor$' | head -1)
+  panel=$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Control Panel$' | head -1)
+  [ -n "$plot" ] && [ -n "$panel" ] || { cat "$work/app.log"; return 1; }
 }
 
-finished_with() { # finished_with CODE: the program ends within 5 s with that exit code
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+finished_with() { # finished_with CODE: the program ends with that exit code
   local code
-  for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid"; code=$?; app_pid=""
-      [ "$code" = "$1" ] || { echo "  exit code $code"; cat "$work/app.log"; }
-      [ "$code" = "$1" ]
-      return
-    fi
-    sleep 0.05
-  done
-  echo "  still running"; return 1
+  wait_for ended || { echo "  still running"; return 1; }
+  wait "$app_pid"; code=$?; app_pid=""
+  [ "$code" = "$1" ] || { echo "  exit code $code"; cat "$work/app.log"; }
+  [ "$code" = "$1" ]
 }
 
 geometry_is() { # geometry_is WINDOW "X Y W H" [frame]: the client area, or the outer frame
@@ -54,17 +61,21 @@ geometry_is() { # geometry_is WINDOW "X Y W H" [frame]: the client area, or the 
   [ "$got" = "$2" ]
 }
 
-screen_shows() { # screen_shows TRUTH.png: the plot window matches within 5 s
-  for _ in $(seq 50); do
-    "$xtool" grab "$plot" "$work/screen.png" && "$compare" "$work/screen.png" "$1" >/dev/null && return 0
-    sleep 0.1
-  done
+shows() { "$xtool" grab "$plot" "$work/screen.png" && "$compare" "$work/screen.png" "$1" >/dev/null; }
+screen_shows() { # screen_shows TRUTH.png: the plot window comes to match it
+  wait_for shows "$1" && return 0
   "$compare" "$work/screen.png" "$1"; return 1
 }
 
 click() { # click WINDOW X Y (inside the window)
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+
+panel_visible() { xdotool search --onlyvisible --name '^Control Panel$' >/dev/null; }
+panel_hidden() { ! panel_visible; }
+# Still running once the close is done: the control window is gone and the plot window still
+# answers with its picture.
+hidden_and_running() { wait_for panel_hidden && screen_shows "$work/truth0.png" && ! ended; }
 
 screenshot() { # screenshot FILE: the whole screen
   "$xtool" grab "$(xwininfo -root | awk '/Window id:/ {print $4}')" "$1"
