@@ -47,6 +47,7 @@ private:
   std::size_t size_;
   std::array<std::uint64_t, kFractionLimbs.back() + 1> limbs_;
 };
+
 // The approximation is within kErrorUnits units of its last place of the exact value.
 constexpr std::uint64_t kErrorUnits = 256;
 // Below this the argument itself (sine) or 1 (cosine) is the correctly rounded result: the
@@ -218,11 +219,12 @@ Fixed HalfPi(int fractionLimbs) {
   return h;
 }
 
-// The fixed-point value (not zero) rounded to extended.
+// The fixed-point value rounded to extended.
 SoftExtended RoundFixed(const Fixed& v, bool negative) {
   std::size_t top = v.size();
-  while (v[top - 1] == 0)
+  while (top > 0 && v[top - 1] == 0)
     --top;
+  if (top == 0) return negative ? -SoftExtended(0) : SoftExtended(0);
   // The leading 128 bits, and whether anything lies below them.
   const int zeros = std::countl_zero(v[top - 1]);
   const std::int64_t lowest = 64 * static_cast<std::int64_t>(top) - zeros - 128;
