@@ -1,6 +1,5 @@
 // Axes: the power-of-ten steps, the tick indices, and the demonstration's axes pixel for pixel
 // against a drawing made from the geometry table with plain canvas calls.
-#include <chrono>
 #include <limits>
 #include <string>
 
@@ -227,15 +226,14 @@ TEST_F(Axes, SearchFailsAfterTheColoursAreSet) {
   }
 }
 
-TEST_F(Axes, BadRangesReturnAtOnceAndDrawNothing) {
-  const auto start = std::chrono::steady_clock::now();
+// A range whose first tick index lies far out is refused before any walk to it: ctest's timeout
+// catches a walk.
+TEST_F(Axes, BadRangesAreRefusedAndDrawNothing) {
   for (auto bad : {std::pair{1.0, 1.0}, std::pair{0.0, 1e300}, std::pair{1e20, 1e20 + 65536.0},
                    std::pair{5.0, -5.0}}) {
     EXPECT_NE(ErrorOf([&] { Plot().AxisX(bad.first, bad.second, 0, 255, 0, 0); }), "");
     EXPECT_NE(ErrorOf([&] { Plot().AxisY(bad.first, bad.second, 0, 255, 0, 0); }), "");
   }
-  // Generous: a walk to the index would take minutes.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   for (int y = 0; y < 500; ++y)
     for (int x = 0; x < 500; ++x)
       ASSERT_EQ(Surface().Pixel(x, y), vcl::clWhite);

@@ -2,6 +2,8 @@
 // error box, the tab order, painting from the bitmap and closing windows.
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -89,6 +91,12 @@ TEST_F(QtWidgets, BothWindowsWithTheirControls) {
   EXPECT_LE(labels[1]->fontMetrics().height(), 15);
   for (QPushButton* b : buttons)
     EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), 59);
+}
+
+TEST_F(QtWidgets, WindowsNameTheInstalledLauncherEntry) {
+  const QString entry = QGuiApplication::desktopFileName() + ".desktop";
+  EXPECT_TRUE(QFile::exists(QStringLiteral(QUAVENOR_SOURCE_DIR "/desktop/") + entry))
+      << entry.toStdString();
 }
 
 TEST_F(QtWidgets, TabOrderIsButtonsThenTexts) {

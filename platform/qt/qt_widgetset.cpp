@@ -158,6 +158,8 @@ struct QtWidgetSet::Impl {
 QtWidgetSet::QtWidgetSet(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
   // The model decides what closing a window means: only the main window ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Lets a Wayland shell match the windows to the installed launcher entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quavenor.Quavenor"));
   QAccessible::installFactory(FormAccessible);
   QAccessible::installFactory(ImageAccessible);
 }
