@@ -64,11 +64,7 @@ public:
                                       : widget_->windowState() & ~Qt::WindowMinimized);
   }
   void ChildrenRealised() override {
-    std::vector<vcl::TControl*> order;
-    for (vcl::TControl* c : form_.Controls())
-      if (c->TabOrder >= 0) order.push_back(c);
-    std::stable_sort(order.begin(), order.end(),
-                     [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+    const std::vector<vcl::TControl*> order = form_.ControlsInTabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) {
       auto* a = dynamic_cast<QtPeer*>(order[i - 1]->Peer());
       auto* b = dynamic_cast<QtPeer*>(order[i]->Peer());

@@ -1,5 +1,7 @@
 #include "platform/vcl/forms.h"
 
+#include <algorithm>
+
 namespace vcl {
 
 TApplication* Application = nullptr;
@@ -19,6 +21,15 @@ void TForm::Close() {
     Application->Terminate();
   else
     SetVisible(false);
+}
+
+std::vector<TControl*> TForm::ControlsInTabOrder() const {
+  std::vector<TControl*> order;
+  for (TControl* c : Controls())
+    if (c->TabOrder >= 0) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
+  return order;
 }
 
 void TForm::SetWindowState(TWindowState state) {

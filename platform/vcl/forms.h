@@ -39,6 +39,9 @@ public:
   // any other window changes alone.
   void WindowStateChangedByUser(TWindowState state);
 
+  // The controls that take part in the tab order (TabOrder >= 0), in that order.
+  std::vector<TControl*> ControlsInTabOrder() const;
+
 private:
   TWindowState windowState_ = TWindowState::wsNormal;
 };

@@ -30,13 +30,9 @@ public:
           std::max(form_.ClientHeight(), 1));
   }
   void CaptionChanged() override { ShowCaption(); }
-  // The controls that take part in the tab order, in that order.
+  // The page's tab order follows the form's.
   void ChildrenRealised() override {
-    std::vector<vcl::TControl*> order;
-    for (vcl::TControl* c : form_.Controls())
-      if (c->TabOrder >= 0) order.push_back(c);
-    std::stable_sort(order.begin(), order.end(),
-                     [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+    const std::vector<vcl::TControl*> order = form_.ControlsInTabOrder();
     std::string ids;
     for (vcl::TControl* c : order)
       if (auto* peer = dynamic_cast<WebPeer*>(c->Peer()))
