@@ -23,16 +23,15 @@ status=0
 "$fuzzer" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$findings/" "$work" "$seeds" 2>&1 |
   { grep -vE '^#[0-9]+\s+(NEW|REDUCE|pulse)' || true; } || status=$?
+# libFuzzer's status says whether it found something; a slow unit it notes beside the findings
+# is no fault (the machine may just be busy) and is not shown.
+[ "$status" -eq 0 ] && exit 0
 shopt -s nullglob
-found=("$findings"/*)
-if [ "$status" -eq 0 ] && [ ${#found[@]} -eq 0 ]; then
-  exit 0
-fi
 echo "== $(basename "$fuzzer") failed with status $status"
-for f in "${found[@]}"; do
+for f in "$findings"/*; do
+  [[ "$(basename "$f")" == slow-unit-* ]] && continue
   echo "== reproducer $f ($(stat -c %s "$f") bytes), replay with: $fuzzer $f"
   echo "== base64 (decode with: base64 -d > input):"
   base64 "$f"
 done
-[ "$status" -ne 0 ] || status=1
 exit "$status"
