@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the suites and the end-to-end test in
+# Installs what is missing, builds, and runs every test: the suites and the end-to-end tests in
 # a normal build with the hardware extended format, all of them again with the software format
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the page in headless Chromium with the
-# suites under Node, and each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30).
+# suites under Node, each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30), the
+# headless suites cross-built for aarch64 under qemu, and the Debian package under lintian.
+# Any failure ends the run with a non-zero status; each stage says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 scripts/install-deps.sh
 
-echo "== Build and test"
+stages=0 stage_name="" stage_start=$SECONDS
+stage() { # stage NAME: ends the stage before (it passed: set -e stops at any failure)
+  if [ -n "$stage_name" ]; then
+    stages=$((stages + 1))
+    echo "== $stage_name: passed in $((SECONDS - stage_start)) s"
+  fi
+  stage_name=$1 stage_start=$SECONDS
+  [ -n "$stage_name" ] && echo "== $stage_name"
+  return 0
+}
+
+stage "Build and test"
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The software extended format runs every suite here, where the sanitizers also watch its
 # integer arithmetic; the formats must give the same pictures.
-echo "== Build and test with the software extended format, AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "Build and test with the software extended format, AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUAVENOR_SANITIZE=ON \
   -DQUAVENOR_SOFT_EXTENDED=ON -DQUAVENOR_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
@@ -23,10 +36,10 @@ cmake --build build-asan -j "$jobs"
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-echo "== The page in headless Chromium"
+stage "The page in headless Chromium"
 tests/web/run_web_tests.sh
 
-echo "== Fuzz"
+stage "Fuzz"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUAVENOR_FUZZ=ON -DQUAVENOR_WITH_QT=OFF -DQUAVENOR_BENCHMARKS=OFF \
   -DQUAVENOR_FUZZ_SECONDS="${QUAVENOR_FUZZ_SECONDS:-30}" >/dev/null
@@ -35,7 +48,7 @@ ctest --test-dir build-fuzz --output-on-failure
 
 # The headless parts for 64-bit ARM, where only the software extended format exists, run under
 # qemu; their pictures must be byte for byte the x86-64 build's.
-echo "== Cross-build for aarch64, test under qemu"
+stage "Cross-build for aarch64, test under qemu"
 cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAVENOR_WITH_QT=OFF -DQUAVENOR_BENCHMARKS=OFF >/dev/null
 cmake --build build-aarch64 -j "$jobs"
@@ -51,6 +64,8 @@ for presses in 1 2; do
 done
 
 # Last, the Debian package: built from debian/ and checked by lintian.
-echo "== Debian package, checked by lintian"
+stage "Debian package, checked by lintian"
 mkdir -p build-deb
 (cd build-deb && bash ../scripts/package.sh)
+stage ""
+echo "== All $stages stages passed"
