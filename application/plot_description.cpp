@@ -1,7 +1,10 @@
 #include "application/plot_description.h"
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
+#include <optional>
 
 #include "application/scene.h"
 #include "plotting/graph2d_2005.h"
@@ -74,8 +77,24 @@ std::string DescribeDrawnPlot() {
 }
 
 void UpdatePlotDescription(bool drawn) {
-  Draw2D->Image1->SetAccessibleText(
-      "Plot", drawn ? DescribeDrawnPlot() : "Empty white surface. Press Draw to draw the scene.");
+  if (!drawn) {
+    Draw2D->Image1->SetAccessibleText("Plot", "Empty white surface. Press Draw to draw the scene.");
+    return;
+  }
+  // The description follows from the axes' ranges and the original triangle alone, and every
+  // press of "Draw" draws the same scene: the text is made again only when one of them changed.
+  const plotting::TDraw2D& plot = *Draw2D;
+  const std::array<double, 13> described{
+      plot.XMin,      plot.XMax,      plot.YMin,      plot.YMax,      plot.VertexA.x,
+      plot.VertexA.y, plot.VertexA.w, plot.VertexB.x, plot.VertexB.y, plot.VertexB.w,
+      plot.VertexC.x, plot.VertexC.y, plot.VertexC.w};
+  static std::optional<std::array<double, 13>> lastDescribed;
+  static std::string lastText;
+  if (!lastDescribed || std::memcmp(lastDescribed->data(), described.data(), sizeof described)) {
+    lastText = DescribeDrawnPlot();
+    lastDescribed = described;
+  }
+  Draw2D->Image1->SetAccessibleText("Plot", lastText);
 }
 
 } // namespace application

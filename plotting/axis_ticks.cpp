@@ -46,8 +46,10 @@ struct PowerOfTen {
 // to hold three of even the smallest Double step.
 PowerOfTen SearchStep(double from, double to) {
   PowerOfTen p{1e30, 30};
-  while (p.Step != 0 &&
-         (Extended(to) - Extended(from)) / Extended(p.Step) < Extended(kLeastSteps)) {
+  // The first test always runs, so working out the range once raises what it would raise there.
+  const Extended range = Extended(to) - Extended(from);
+  const Extended leastSteps(kLeastSteps);
+  while (p.Step != 0 && range / Extended(p.Step) < leastSteps) {
     p.Step = ToDouble(kTenth * Extended(p.Step));
     --p.Exponent;
   }

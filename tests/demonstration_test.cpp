@@ -2,6 +2,7 @@
 // behind, the pen widths of the first and later presses, and the colours in the picture.
 #include <set>
 
+#include "application/plot_description.h"
 #include "tests/headless_app.h"
 #include "tools/png_file.h"
 
@@ -49,6 +50,25 @@ TEST_F(Demonstration, FieldsAfterAPress) {
     EXPECT_EQ(i.got.y, i.y);
     EXPECT_EQ(i.got.w, 1);
   }
+}
+
+TEST_F(Demonstration, PlotDescriptionFollowsTheTriangleAndTheAxes) {
+  PressDraw();
+  plotting::TDraw2D& p = Plot();
+  const std::string& description = p.Image1->AccessibleDescription();
+  EXPECT_NE(description.find("x from -9 to 9, y from -8.5 to 9.5"), std::string::npos);
+  EXPECT_NE(description.find("original: (8, 2), (6, 1), (3, 4)."), std::string::npos);
+  // What the text is made from changes between presses: the text changes with it.
+  p.VertexA = {7, 2, 1};
+  p.XMax = 10;
+  application::UpdatePlotDescription(true);
+  EXPECT_NE(description.find("x from -9 to 10,"), std::string::npos) << description;
+  EXPECT_NE(description.find("original: (7, 2), (6, 1), (3, 4)."), std::string::npos);
+  EXPECT_NE(description.find("reflection in the x axis: (7, -2),"), std::string::npos);
+  application::UpdatePlotDescription(false);
+  EXPECT_EQ(description, "Empty white surface. Press Draw to draw the scene.");
+  PressDraw();
+  EXPECT_NE(description.find("original: (8, 2), (6, 1), (3, 4)."), std::string::npos);
 }
 
 TEST_F(Demonstration, VerticesOfTheSixTrianglesInTheirColours) {
