@@ -3,6 +3,8 @@
 #include "platform/text/glyph_face.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "platform/rtl/sysutils.h"
 
@@ -21,6 +23,17 @@ void CheckFontHeight(int height) {
   if (height < -kLargestHeight || height > kLargestHeight)
     throw rtl::Exception("Font height " + std::to_string(height) + " is out of range (at most " +
                          std::to_string(kLargestHeight) + " pixels)");
+}
+
+std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height) {
+  CheckFontHeight(height);
+  static std::map<std::pair<std::string, int>, std::shared_ptr<GlyphFace>> faces;
+  auto key = std::make_pair(name, height);
+  auto it = faces.find(key);
+  if (it != faces.end()) return it->second;
+  std::shared_ptr<GlyphFace> face = Load(name, height);
+  faces.emplace(std::move(key), face);
+  return face;
 }
 
 void MakeRuns(Glyph& g) {

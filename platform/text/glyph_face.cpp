@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include <fontconfig/fontconfig.h>
@@ -75,16 +74,9 @@ GlyphFace::~GlyphFace() {
   FT_Done_Face(impl_->face);
 }
 
-std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height) {
-  CheckFontHeight(height);
-  static std::map<std::pair<std::string, int>, std::shared_ptr<GlyphFace>> faces;
-  auto key = std::make_pair(name, height);
-  auto it = faces.find(key);
-  if (it != faces.end()) return it->second;
+std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height) {
   auto [file, index] = MatchFont(name);
-  std::shared_ptr<GlyphFace> face(new GlyphFace(file, index, StandInFor(height)));
-  faces.emplace(std::move(key), face);
-  return face;
+  return std::shared_ptr<GlyphFace>(new GlyphFace(file, index, StandInFor(height)));
 }
 
 Glyph GlyphFace::Render(char32_t code) {

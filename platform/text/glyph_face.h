@@ -67,6 +67,8 @@ public:
 
 private:
   GlyphFace(const std::string& file, int index, StandInSize size);
+  // A new face, from FreeType or from the baked table; Open keeps it.
+  static std::shared_ptr<GlyphFace> Load(const std::string& name, int height);
   Glyph Render(char32_t code);
 
   struct Impl;

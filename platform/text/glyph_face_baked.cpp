@@ -1,8 +1,6 @@
 // GlyphFace served from the baked tables: the same glyphs, pixel for pixel, as FreeType gives
 // the desktop that rendered them.
 #include <algorithm>
-#include <map>
-#include <utility>
 
 #include "platform/rtl/sysutils.h"
 #include "platform/text/glyph_face.h"
@@ -22,12 +20,7 @@ GlyphFace::GlyphFace(const std::string& file, int index, StandInSize size)
 
 GlyphFace::~GlyphFace() = default;
 
-std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height) {
-  CheckFontHeight(height);
-  static std::map<std::pair<std::string, int>, std::shared_ptr<GlyphFace>> faces;
-  auto key = std::make_pair(name, height);
-  auto it = faces.find(key);
-  if (it != faces.end()) return it->second;
+std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height) {
   const BakedFont* end = kBakedFonts + kBakedFontCount;
   const BakedFont* font = std::find_if(
       kBakedFonts, end, [&](const BakedFont& f) { return f.Name == name && f.Height == height; });
@@ -35,9 +28,7 @@ std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height) 
     throw rtl::Exception("The font \"" + name + "\" at height " + std::to_string(height) +
                          " is not among the glyphs built into this program");
   const BakedFace& baked = kBakedFaces[font->Face];
-  std::shared_ptr<GlyphFace> face(new GlyphFace(baked.File, font->Face, StandInFor(height)));
-  faces.emplace(std::move(key), face);
-  return face;
+  return std::shared_ptr<GlyphFace>(new GlyphFace(baked.File, font->Face, StandInFor(height)));
 }
 
 Glyph GlyphFace::Render(char32_t code) {
