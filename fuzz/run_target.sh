@@ -20,6 +20,8 @@ status=0
 # -timeout catches true hangs only: the targets bound their own work by counting it, and an
 # input that takes a tenth of a second alone can take a hundred times that on a machine busy
 # with other work, so the limit is generous.
+# The filter's grep fails when it lets no line through, which is no fault of the target's;
+# pipefail brings the fuzzer's own status through.
 "$fuzzer" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$findings/" "$work" "$seeds" 2>&1 |
   { grep -vE '^#[0-9]+\s+(NEW|REDUCE|pulse)' || true; } || status=$?
