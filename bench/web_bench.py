@@ -9,12 +9,13 @@ import http.server
 import os
 import statistics
 import sys
-import tempfile
 import threading
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from chromium import start_chromium  # noqa: E402
 
 LOADS = 20
 PRESSES = 500
@@ -34,18 +35,6 @@ def site_size(site):
         packed += len(gzip.compress(data, 9))
     return plain, packed
 
-
-def chromium():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for arg in [
-        "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        "--user-data-dir=" + tempfile.mkdtemp(prefix="quavenor-bench-"),
-        "--window-size=1000,800",
-    ]:
-        options.add_argument(arg)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 # The clicks go through the page's own button, so each includes the event's way into the
@@ -68,7 +57,7 @@ def main():
         ("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{server.server_address[1]}/"
-    browser = chromium()
+    browser = start_chromium()
     try:
         shown = []
         for _ in range(LOADS):

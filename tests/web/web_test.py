@@ -16,10 +16,10 @@ import threading
 import unittest
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
+from chromium import start_chromium
 from png_rgb import read_png_rgb
 
 SITE, HOOKS_JS, RENDER = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
@@ -44,18 +44,6 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
-
-def start_chromium():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for arg in [
-        "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        "--user-data-dir=" + tempfile.mkdtemp(prefix="quavenor-chromium-"),
-        "--window-size=1000,800",
-    ]:
-        options.add_argument(arg)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 CANVAS_RGBA = """
