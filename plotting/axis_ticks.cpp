@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/extended.h"
 #include "platform/rtl/sysutils.h"
@@ -41,19 +42,32 @@ struct PowerOfTen {
   std::int32_t Exponent;
 };
 
-// The largest power of ten (as the extended tenth makes it) that the range holds at least three
-// times, from 10^30 down. Ends with Step 0, before dividing by it, when the range is too narrow
-// to hold three of even the smallest Double step.
+// The steps the search tries: 10^30, then each one tenth of the one before (as the extended
+// tenth makes it, stored to Double), down to the first that is 0. They never depend on the range,
+// so they are worked out once.
+const std::vector<double>& SearchSteps() {
+  static const std::vector<double> steps = [] {
+    std::vector<double> s{1e30};
+    while (s.back() != 0)
+      s.push_back(ToDouble(kTenth * Extended(s.back())));
+    return s;
+  }();
+  return steps;
+}
+
+// The largest of those steps that the range holds at least three times; Step 0 when the range is
+// too narrow to hold three of even the smallest Double step. The steps fall strictly and a
+// quotient never falls as its divisor does, so the steps held fewer than three times come
+// first and the first one held three times is found by halving: the same step as trying them
+// one after another, with a handful of divisions instead of one per power of ten.
 PowerOfTen SearchStep(double from, double to) {
-  PowerOfTen p{1e30, 30};
-  // The first test always runs, so working out the range once raises what it would raise there.
   const Extended range = Extended(to) - Extended(from);
   const Extended leastSteps(kLeastSteps);
-  while (p.Step != 0 && range / Extended(p.Step) < leastSteps) {
-    p.Step = ToDouble(kTenth * Extended(p.Step));
-    --p.Exponent;
-  }
-  return p;
+  const std::vector<double>& steps = SearchSteps();
+  const auto found = std::partition_point(steps.begin(), steps.end(), [&](double step) {
+    return step != 0 && range / Extended(step) < leastSteps;
+  });
+  return {*found, std::int32_t(30 - (found - steps.begin()))};
 }
 
 bool AtOrBefore(std::int64_t h, double step, double bound) {
@@ -97,31 +111,24 @@ std::int32_t LastIndex(std::int32_t first, double to, double step) {
 
 } // namespace
 
-void RefuseBadAxisRange(const char* axis, double from, double to) {
+AxisTicks PlanAxisTicks(const char* axis, double from, double to) {
   if (!std::isfinite(from) || !std::isfinite(to))
     BadRange(axis, from, to, "the bounds must be finite");
   if (!(from < to)) BadRange(axis, from, to, "the end must lie beyond the start");
   const PowerOfTen p = SearchStep(from, to);
-  if (p.Step == 0) return; // the search itself fails, when the axis comes to it
+  if (p.Step == 0) return {0, p.Exponent, 0, 0};
   const long double reach =
       std::max(std::fabs(from / (long double)p.Step), std::fabs(to / (long double)p.Step));
   if (!(reach < kLargestIndex))
     BadRange(axis, from, to,
              "the bounds lie too far from 0 for the tick index (over 2^31 steps of 10^" +
                  std::to_string(p.Exponent) + ")");
-  const std::int32_t first = FirstIndex(from, p.Step);
-  if (std::int64_t(LastIndex(first, to, p.Step)) - first + 1 > kMostAxisTicks)
+  AxisTicks t{p.Step, p.Exponent, FirstIndex(from, p.Step), 0};
+  t.Last = LastIndex(t.First, to, p.Step);
+  if (std::int64_t(t.Last) - t.First + 1 > kMostAxisTicks)
     BadRange(axis, from, to,
              "the range is too wide: it would need more than " + std::to_string(kMostAxisTicks) +
                  " ticks of 10^" + std::to_string(p.Exponent));
-}
-
-AxisTicks PlanAxisTicks(double from, double to) {
-  const PowerOfTen p = SearchStep(from, to);
-  // The search's next test would divide the range by a step of 0.
-  if (p.Step == 0) throw rtl::EZeroDivide();
-  AxisTicks t{p.Step, p.Exponent, FirstIndex(from, p.Step), 0};
-  t.Last = LastIndex(t.First, to, p.Step);
   return t;
 }
 

@@ -17,15 +17,14 @@ struct AxisTicks {
   std::int32_t Last;  // the last index drawn
 };
 
-// Throws rtl::Exception, naming the axis and the problem, for bounds that are not finite, an
-// end not beyond the start, bounds whose tick index would leave the 32-bit range, or a range
-// that would need more ticks than can be drawn quickly. An axis calls it before it draws, so a
-// refused range draws nothing.
-void RefuseBadAxisRange(const char* axis, double from, double to);
-
-// The ticks of a range that RefuseBadAxisRange lets through. The power-of-ten search raises
-// EZeroDivide for a range too narrow to hold three of even the smallest Double step: the step
-// falls to 0 and the search divides by it.
-AxisTicks PlanAxisTicks(double from, double to);
+// The ticks of the range from..to on the named axis. Throws rtl::Exception, naming the axis and
+// the problem, for bounds that are not finite, an end not beyond the start, bounds whose tick
+// index would leave the 32-bit range, or a range that would need more ticks than can be drawn
+// quickly; an axis plans before it draws, so a refused range draws nothing.
+//
+// A range too narrow to hold three of even the smallest Double step is not refused: its plan has
+// Step 0, and the axis raises EZeroDivide when it comes to the search, as the search's next test
+// would divide the range by that step.
+AxisTicks PlanAxisTicks(const char* axis, double from, double to);
 
 } // namespace plotting

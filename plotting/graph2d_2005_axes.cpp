@@ -81,15 +81,16 @@ double TickAt(std::int32_t h, double step) {
 }
 
 // In order: the line, the colour of font and pen, the power-of-ten search, the ticks with their
-// indices, the scale texts. A range refused before the line draws nothing.
+// indices, the scale texts. The plan is made first, so a refused range draws nothing; a search
+// that finds no step fails in its place, after the colours.
 void DrawAxis(TDraw2D& plot, const AxisGeometry& g, double from, double to, double across, Byte R,
               Byte G, Byte B) {
-  RefuseBadAxisRange(g.Name, from, to);
+  const AxisTicks t = PlanAxisTicks(g.Name, from, to);
   (plot.*g.Line)(from, to, across, R, G, B);
   vcl::TCanvas& canvas = *plot.Image1->Canvas();
   canvas.Font->Color = vcl::RGB(R, G, B);
   canvas.Pen->Color = vcl::RGB(R, G, B);
-  const AxisTicks t = PlanAxisTicks(from, to);
+  if (t.Step == 0) throw rtl::EZeroDivide();
   for (std::int32_t h = t.First;; ++h) {
     const vcl::TPoint tick = g.PixelAt(plot, TickAt(h, t.Step), across);
     const vcl::TPoint a = Moved(tick, g.TickFrom), b = Moved(tick, g.TickTo);

@@ -1,8 +1,11 @@
 // Axes: the power-of-ten steps, the tick indices, and the demonstration's axes pixel for pixel
 // against a drawing made from the geometry table with plain canvas calls.
+#include <cmath>
 #include <limits>
+#include <utility>
 #include <string>
 
+#include "platform/rtl/extended.h"
 #include "plotting/axis_ticks.h"
 #include "tests/expect_error.h"
 #include "tests/headless_app.h"
@@ -11,7 +14,6 @@
 namespace {
 
 using plotting::PlanAxisTicks;
-using plotting::RefuseBadAxisRange;
 
 TEST(AxisTicks, StepsLieAboveThePowersOfTen) {
   struct Case {
@@ -24,10 +26,49 @@ TEST(AxisTicks, StepsLieAboveThePowersOfTen) {
       {0, 0.05, -2, 0.010000000000000005}, {0, 5e30, 30, 1e30},
   };
   for (const Case& c : cases) {
-    const plotting::AxisTicks t = PlanAxisTicks(c.from, c.to);
+    const plotting::AxisTicks t = PlanAxisTicks("AxisX", c.from, c.to);
     EXPECT_EQ(t.Exponent, c.exponent) << c.to;
     EXPECT_EQ(t.Step, c.step) << c.to;
   }
+}
+
+// The search halves its way to the step; trying every step from 10^30 down, as the rule is
+// written, must give the same one. Ranges of about three steps of every power of ten, at the
+// boundaries and one unit in the last place to each side, from several starts.
+TEST(AxisTicks, SearchFindsTheStepThatTryingEveryStepFinds) {
+  const rtl::Extended tenth =
+      rtl::ExtendedFromBytes({0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xFB, 0x3F});
+  const auto tryEveryStep = [&](double from, double to) {
+    double step = 1e30;
+    int exponent = 30;
+    while (step != 0 && (rtl::Extended(to) - rtl::Extended(from)) / rtl::Extended(step) <
+                            rtl::Extended(3)) {
+      step = rtl::ToDouble(tenth * rtl::Extended(step));
+      --exponent;
+    }
+    return std::pair{step, exponent};
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  int compared = 0;
+  for (double step = 1e30; step != 0; step = rtl::ToDouble(tenth * rtl::Extended(step))) {
+    const double three = 3 * step;
+    for (double width : {std::nextafter(three, 0.0), three, std::nextafter(three, inf), step,
+                         std::nextafter(step * 2.9999999999999996, inf), 10 * step}) {
+      for (double from : {0.0, -width, -width / 3, step * 7}) {
+        const double to = from + width;
+        if (!(from < to)) continue;
+        const auto [expectedStep, expectedExponent] = tryEveryStep(from, to);
+        if (expectedStep == 0) continue; // no step: tested on its own
+        plotting::AxisTicks t{};
+        const std::string error = ErrorOf([&] { t = PlanAxisTicks("AxisX", from, to); });
+        if (!error.empty()) continue; // refused for too many ticks or too far out
+        EXPECT_EQ(t.Step, expectedStep) << from << " " << to;
+        EXPECT_EQ(t.Exponent, expectedExponent) << from << " " << to;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 8000);
 }
 
 TEST(AxisTicks, IndicesForOtherRanges) {
@@ -56,7 +97,7 @@ TEST(AxisTicks, IndicesForOtherRanges) {
       {0, 1e33, 30, 1, 998},
   };
   for (const Case& c : cases) {
-    const plotting::AxisTicks t = PlanAxisTicks(c.from, c.to);
+    const plotting::AxisTicks t = PlanAxisTicks("AxisX", c.from, c.to);
     EXPECT_EQ(t.Exponent, c.exponent) << c.from << " " << c.to;
     EXPECT_EQ(t.First, c.first) << c.from << " " << c.to;
     EXPECT_EQ(t.Last, c.last) << c.from << " " << c.to;
@@ -78,17 +119,18 @@ TEST(AxisTicks, BadRangesSayWhatIsWrong) {
       {0, 1.002e33, "too wide"},
   };
   for (const Case& c : cases) {
-    const std::string message = ErrorOf([&] { RefuseBadAxisRange("AxisY", c.from, c.to); });
+    const std::string message = ErrorOf([&] { PlanAxisTicks("AxisY", c.from, c.to); });
     EXPECT_NE(message.find("AxisY from "), std::string::npos) << message;
     EXPECT_NE(message.find(c.problem), std::string::npos) << message;
   }
 }
 
-TEST(AxisTicks, ARangeTooNarrowForAnyStepFailsInTheSearch) {
+TEST(AxisTicks, ARangeTooNarrowForAnyStepHasNoStep) {
   // No Double step fits three times into one unit of the smallest subnormal: the step falls to
-  // 0 and the search divides by it. The range itself is not refused.
-  EXPECT_EQ(ErrorOf([] { RefuseBadAxisRange("AxisX", 0, 5e-324); }), "");
-  EXPECT_EQ(ErrorOf([] { PlanAxisTicks(0, 5e-324); }), "Floating point division by zero");
+  // 0 (the axis then fails as the search would divide by it). The range itself is not refused.
+  plotting::AxisTicks t{};
+  EXPECT_EQ(ErrorOf([&] { t = PlanAxisTicks("AxisX", 0, 5e-324); }), "");
+  EXPECT_EQ(t.Step, 0);
 }
 
 class Axes : public HeadlessApp {
