@@ -43,6 +43,33 @@ u128 RoundTop64(u128 v) {
   return u128{hi} + up;
 }
 
+// (high x 2^64 + low) / divisor for high < divisor and a divisor with its top bit set, in two
+// steps of 32 bits with 64-bit divisions: a 128-bit division is a slow library call where the
+// processor has none. Each step's estimate from the divisor's top half is at most two too
+// large and is corrected before it is used.
+std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                         std::uint64_t& remainder) {
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 32;
+  const std::uint64_t d1 = divisor >> 32, d0 = divisor & (kHalf - 1);
+  // One 32-bit digit of the quotient of (u x 2^32 + next) by the divisor, with u < divisor;
+  // u is left holding the remainder. Products wrap modulo 2^64, where the remainder fits.
+  const auto digit = [&](std::uint64_t& u, std::uint64_t next) {
+    std::uint64_t q = u / d1, r = u - q * d1;
+    while (q >= kHalf || q * d0 > (r << 32 | next)) {
+      --q;
+      r += d1;
+      if (r >= kHalf) break;
+    }
+    u = (u << 32 | next) - q * divisor;
+    return q;
+  };
+  std::uint64_t u = high;
+  const std::uint64_t q1 = digit(u, low >> 32);
+  const std::uint64_t q0 = digit(u, low & (kHalf - 1));
+  remainder = u;
+  return q1 << 32 | q0;
+}
+
 } // namespace
 
 // The arithmetic on unpacked fields; a friend of SoftExtended.
@@ -262,12 +289,13 @@ SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
   sa <<= za;
   sb <<= zb;
   e += zb - za;
-  const u128 dividend = u128{sa} << 64;
-  const u128 q1 = dividend / sb;
-  const auto r1 = static_cast<std::uint64_t>(dividend % sb);
-  const u128 q2 = (u128{r1} << 64) / sb;
-  const bool rest = (u128{r1} << 64) % sb != 0 || (q2 & 3) != 0;
-  const u128 v = (q1 << 62) | (q2 >> 2) | rest;
+  const bool top = sa >= sb; // the quotient's 65th bit
+  std::uint64_t r1 = top ? sa - sb : sa;
+  const std::uint64_t q1 = DivideWide(r1, 0, sb, r1);
+  std::uint64_t r2 = 0;
+  const std::uint64_t q2 = DivideWide(r1, 0, sb, r2);
+  const bool rest = r2 != 0 || (q2 & 3) != 0;
+  const u128 v = ((u128{top} << 64 | q1) << 62) | (q2 >> 2) | rest;
   return Ops::Finite(Ops::RoundAndPack(negative, e - 64 - 62, v));
 }
 
