@@ -2,8 +2,8 @@
 // against a drawing made from the geometry table with plain canvas calls.
 #include <cmath>
 #include <limits>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "platform/rtl/extended.h"
 #include "plotting/axis_ticks.h"
@@ -41,8 +41,8 @@ TEST(AxisTicks, SearchFindsTheStepThatTryingEveryStepFinds) {
   const auto tryEveryStep = [&](double from, double to) {
     double step = 1e30;
     int exponent = 30;
-    while (step != 0 && (rtl::Extended(to) - rtl::Extended(from)) / rtl::Extended(step) <
-                            rtl::Extended(3)) {
+    while (step != 0 &&
+           (rtl::Extended(to) - rtl::Extended(from)) / rtl::Extended(step) < rtl::Extended(3)) {
       step = rtl::ToDouble(tenth * rtl::Extended(step));
       --exponent;
     }

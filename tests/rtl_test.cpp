@@ -1,14 +1,16 @@
-// The run-time library's numbers: extended arithmetic with its three errors, Round, Cos/Sin
-// and IntToStr.
+// The run-time library's numbers: extended arithmetic with its three errors, Round, wide products,
+// Cos/Sin and IntToStr.
 #include <cfloat>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/rtl/extended.h"
+#include "platform/rtl/wide_product.h"
 #include "tests/expect_error.h"
 
 namespace {
@@ -115,6 +117,23 @@ TEST(Extended, TenthFromItsTenBytes) {
   // rounded quotient.
   EXPECT_TRUE(tenth == Extended(1) / Extended(10));
   EXPECT_TRUE(tenth < Extended(0.1)); // the Double nearest a tenth lies above it
+}
+
+// The product from 32-bit parts, which processors without a 64 x 64-bit multiplication use,
+// against the compiler's own 128-bit product: the halves' extremes, where every carry of the
+// parts' sum is taken, and a run of mixed bit patterns.
+TEST(WideProduct, PartsGiveTheWholeProduct) {
+  std::vector<std::uint64_t> values = {
+      0,         1,          0xFFFFFFFFu,         0x100000000u, ~0ull,
+      ~0ull - 1, 1ull << 63, 0xFFFFFFFF00000000u, 0x80000001u,  0x7FFFFFFFFFFFFFFF};
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  for (int i = 0; i < 200; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    values.push_back(state ^ (state >> 29));
+  }
+  for (std::uint64_t a : values)
+    for (std::uint64_t b : values)
+      ASSERT_TRUE(rtl::WideProductInParts(a, b) == rtl::u128{a} * b) << a << " " << b;
 }
 
 TEST(Trigonometry, CorrectForEveryFiniteArgument) {

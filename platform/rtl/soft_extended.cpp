@@ -7,12 +7,11 @@
 #include <limits>
 
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/wide_product.h"
 
 namespace rtl {
 
 namespace {
-
-using u128 = unsigned __int128;
 
 constexpr std::uint16_t kSign = 0x8000;
 constexpr std::uint16_t kMaxExponent = 0x7FFF;
@@ -264,7 +263,7 @@ SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
   if (Ops::IsZero(a) || Ops::IsZero(b)) return Ops::Zero(negative);
   return Ops::Finite(
       Ops::RoundAndPack(negative, std::int64_t{Ops::ScaledExponent(a)} + Ops::ScaledExponent(b),
-                        u128{a.sig_} * b.sig_));
+                        WideProduct(a.sig_, b.sig_)));
 }
 
 SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {

@@ -13,12 +13,11 @@
 
 #include "platform/rtl/circle_constants.h"
 #include "platform/rtl/extended.h"
+#include "platform/rtl/wide_product.h"
 
 namespace rtl {
 
 namespace {
-
-using u128 = unsigned __int128;
 
 // Fraction limbs of each precision tried in turn.
 constexpr std::array<int, 6> kFractionLimbs = {2, 4, 8, 16, 32, 48};
@@ -61,7 +60,7 @@ Fixed Multiply(const Fixed& a, const Fixed& b) {
   for (std::size_t i = 0; i < n; ++i) {
     std::uint64_t carry = 0;
     for (std::size_t j = 0; j < n; ++j) {
-      const u128 t = u128{a[i]} * b[j] + product[i + j] + carry;
+      const u128 t = WideProduct(a[i], b[j]) + product[i + j] + carry;
       product[i + j] = static_cast<std::uint64_t>(t);
       carry = static_cast<std::uint64_t>(t >> 64);
     }
@@ -178,7 +177,7 @@ Reduced Reduce(std::uint64_t significand, std::int64_t exponent, int fractionLim
   std::fill_n(product.begin(), productSize, 0);
   std::uint64_t carry = 0;
   for (std::int64_t i = 0; i < words; ++i) {
-    const u128 t = u128{circle::kTwoOverPi[j0 + words - 1 - i]} * significand + carry;
+    const u128 t = WideProduct(circle::kTwoOverPi[j0 + words - 1 - i], significand) + carry;
     product[static_cast<std::size_t>(i)] = static_cast<std::uint64_t>(t);
     carry = static_cast<std::uint64_t>(t >> 64);
   }
