@@ -183,6 +183,25 @@ private:
   std::int64_t den_ = 1, step_ = 0, stepRem_ = 0, x_ = 0, rem_ = 0;
 };
 
+// The rows from <= y < to of a band crossed by two edges, which almost every row is: the span
+// runs from the left crossing to the right one. The walks are worked on as named copies, which
+// the compiler keeps in registers while the sink writes pixels (through pointers, or as an
+// array, they go through memory row by row), and are stored back for the rows after the band.
+template <class Sink>
+void FillTwoEdgeBand(Surface s, std::int64_t from, std::int64_t to, EdgeWalk* (&active)[4],
+                     Sink& sink) {
+  EdgeWalk a = *active[0], b = *active[1];
+  for (std::int64_t y = from; y < to; ++y) {
+    const std::int64_t left = std::max<std::int64_t>(std::min(a.X(), b.X()), 0);
+    const std::int64_t right = std::min(std::max(a.X(), b.X()), s.Width);
+    a.NextRow();
+    b.NextRow();
+    if (left < right) sink(y, left, right);
+  }
+  *active[0] = a;
+  *active[1] = b;
+}
+
 } // namespace detail
 
 // Fills a convex polygon by the top-left rule: row y takes the columns x with
@@ -219,18 +238,22 @@ template <class Sink> void FillConvex(Surface s, const Point (&v)[4], Sink&& sin
       std::swap(cuts[j - 1], cuts[j]);
   for (int c = 0; c + 1 < cutCount; ++c) {
     const std::int64_t from = cuts[c], to = cuts[c + 1];
-    Edge* active[4];
+    detail::EdgeWalk* active[4];
     int n = 0;
     for (int k = 0; k < count; ++k)
-      if (edges[k].top <= from && to <= edges[k].bottom) active[n++] = &edges[k];
+      if (edges[k].top <= from && to <= edges[k].bottom) active[n++] = &edges[k].walk;
+    if (n == 2) {
+      detail::FillTwoEdgeBand(s, from, to, active, sink);
+      continue;
+    }
     // A convex polygon crosses a row at two edges, or at four where two vertices meet it; the
     // span runs from the leftmost crossing to the rightmost.
     for (std::int64_t y = from; y < to; ++y) {
       std::int64_t left = s.Width, right = 0;
       for (int k = 0; k < n; ++k) {
-        left = std::min(left, active[k]->walk.X());
-        right = std::max(right, active[k]->walk.X());
-        active[k]->walk.NextRow();
+        left = std::min(left, active[k]->X());
+        right = std::max(right, active[k]->X());
+        active[k]->NextRow();
       }
       left = std::max<std::int64_t>(left, 0);
       right = std::min(right, s.Width);
