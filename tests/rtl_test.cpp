@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/extended.h"
-#include "platform/rtl/wide_product.h"
+#include "platform/rtl/wide_arithmetic.h"
 #include "tests/expect_error.h"
 
 namespace {
@@ -119,21 +119,52 @@ TEST(Extended, TenthFromItsTenBytes) {
   EXPECT_TRUE(tenth < Extended(0.1)); // the Double nearest a tenth lies above it
 }
 
-// The product from 32-bit parts, which processors without a 64 x 64-bit multiplication use,
-// against the compiler's own 128-bit product: the halves' extremes, where every carry of the
-// parts' sum is taken, and a run of mixed bit patterns.
-TEST(WideProduct, PartsGiveTheWholeProduct) {
-  std::vector<std::uint64_t> values = {
-      0,         1,          0xFFFFFFFFu,         0x100000000u, ~0ull,
-      ~0ull - 1, 1ull << 63, 0xFFFFFFFF00000000u, 0x80000001u,  0x7FFFFFFFFFFFFFFF};
-  std::uint64_t state = 0x9E3779B97F4A7C15u;
-  for (int i = 0; i < 200; ++i) {
-    state = state * 6364136223846793005u + 1442695040888963407u;
-    values.push_back(state ^ (state >> 29));
+// The product and the quotient from 32-bit parts, which processors without 128-bit arithmetic
+// use, against the compiler's own 128-bit arithmetic: the halves' extremes, where every carry of
+// the parts' sum and every correction of a digit's estimate is taken, and runs of mixed bits.
+class WideArithmetic : public ::testing::Test {
+protected:
+  WideArithmetic() {
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 200; ++i) {
+      state = state * 6364136223846793005u + 1442695040888963407u;
+      values.push_back(state ^ (state >> 29));
+    }
   }
+  std::vector<std::uint64_t> values = {0,
+                                       1,
+                                       0xFFFFFFFFu,
+                                       0x100000000u,
+                                       ~0ull,
+                                       ~0ull - 1,
+                                       1ull << 63,
+                                       0xFFFFFFFF00000000u,
+                                       0x80000001u,
+                                       0x7FFFFFFFFFFFFFFF,
+                                       0x8000000100000000u,
+                                       0x80000000FFFFFFFFu};
+};
+
+TEST_F(WideArithmetic, ProductInParts) {
   for (std::uint64_t a : values)
     for (std::uint64_t b : values)
       ASSERT_TRUE(rtl::WideProductInParts(a, b) == rtl::u128{a} * b) << a << " " << b;
+}
+
+TEST_F(WideArithmetic, QuotientInParts) {
+  for (std::uint64_t d : values) {
+    const std::uint64_t divisor = d | 1ull << 63; // its top bit set
+    for (std::uint64_t h : values) {
+      const std::uint64_t high = h % divisor; // below the divisor
+      for (std::uint64_t low : values) {
+        const rtl::u128 dividend = rtl::u128{high} << 64 | low;
+        std::uint64_t remainder = 0;
+        const std::uint64_t quotient = rtl::WideQuotientInParts(high, low, divisor, remainder);
+        ASSERT_TRUE(quotient == dividend / divisor && remainder == dividend % divisor)
+            << high << " " << low << " / " << divisor;
+      }
+    }
+  }
 }
 
 TEST(Trigonometry, CorrectForEveryFiniteArgument) {

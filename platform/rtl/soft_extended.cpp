@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "platform/rtl/sysutils.h"
-#include "platform/rtl/wide_product.h"
+#include "platform/rtl/wide_arithmetic.h"
 
 namespace rtl {
 
@@ -40,33 +40,6 @@ u128 RoundTop64(u128 v) {
   const auto lo = static_cast<std::uint64_t>(v);
   const bool up = lo > kIntegerBit || (lo == kIntegerBit && (hi & 1) != 0);
   return u128{hi} + up;
-}
-
-// (high x 2^64 + low) / divisor for high < divisor and a divisor with its top bit set, in two
-// steps of 32 bits with 64-bit divisions: a 128-bit division is a slow library call where the
-// processor has none. Each step's estimate from the divisor's top half is at most two too
-// large and is corrected before it is used.
-std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
-                         std::uint64_t& remainder) {
-  constexpr std::uint64_t kHalf = std::uint64_t{1} << 32;
-  const std::uint64_t d1 = divisor >> 32, d0 = divisor & (kHalf - 1);
-  // One 32-bit digit of the quotient of (u x 2^32 + next) by the divisor, with u < divisor;
-  // u is left holding the remainder. Products wrap modulo 2^64, where the remainder fits.
-  const auto digit = [&](std::uint64_t& u, std::uint64_t next) {
-    std::uint64_t q = u / d1, r = u - q * d1;
-    while (q >= kHalf || q * d0 > (r << 32 | next)) {
-      --q;
-      r += d1;
-      if (r >= kHalf) break;
-    }
-    u = (u << 32 | next) - q * divisor;
-    return q;
-  };
-  std::uint64_t u = high;
-  const std::uint64_t q1 = digit(u, low >> 32);
-  const std::uint64_t q0 = digit(u, low & (kHalf - 1));
-  remainder = u;
-  return q1 << 32 | q0;
 }
 
 } // namespace
@@ -290,9 +263,9 @@ SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
   e += zb - za;
   const bool top = sa >= sb; // the quotient's 65th bit
   std::uint64_t r1 = top ? sa - sb : sa;
-  const std::uint64_t q1 = DivideWide(r1, 0, sb, r1);
+  const std::uint64_t q1 = WideQuotient(r1, 0, sb, r1);
   std::uint64_t r2 = 0;
-  const std::uint64_t q2 = DivideWide(r1, 0, sb, r2);
+  const std::uint64_t q2 = WideQuotient(r1, 0, sb, r2);
   const bool rest = r2 != 0 || (q2 & 3) != 0;
   const u128 v = ((u128{top} << 64 | q1) << 62) | (q2 >> 2) | rest;
   return Ops::Finite(Ops::RoundAndPack(negative, e - 64 - 62, v));

@@ -13,7 +13,7 @@
 
 #include "platform/rtl/circle_constants.h"
 #include "platform/rtl/extended.h"
-#include "platform/rtl/wide_product.h"
+#include "platform/rtl/wide_arithmetic.h"
 
 namespace rtl {
 
