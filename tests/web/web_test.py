@@ -154,6 +154,12 @@ class QuavenorPage(unittest.TestCase):
         self.assertEqual(self.browser.execute_script(
             "const c = arguments[0]; return [c.width, c.height, c.clientWidth, c.clientHeight,"
             " getComputedStyle(c).imageRendering]", canvases[0]), [500, 500, 500, 500, "pixelated"])
+        # The page's icon is the program's own, and the site has it.
+        icon = self.browser.execute_async_script(
+            "const done = arguments[0], link = document.querySelector('link[rel=icon]');"
+            "fetch(link.href).then(r => r.text().then(t => done([r.status, t])));")
+        self.assertEqual(icon[0], 200)
+        self.assertIn("<svg", icon[1])
 
     def test_canvas_is_white_at_start_and_equals_the_desktop_after_each_draw(self):
         white = (500, 500, [b"\xff" * 1500] * 500)
