@@ -20,11 +20,11 @@ status=0
 # -timeout catches true hangs only: the targets bound their own work by counting it, and an
 # input that takes a tenth of a second alone can take a hundred times that on a machine busy
 # with other work, so the limit is generous.
-# The filter's grep fails when it lets no line through, which is no fault of the target's;
-# pipefail brings the fuzzer's own status through.
+# The log leaves out libFuzzer's progress lines; the filter succeeds whatever it lets through,
+# so pipefail brings the fuzzer's own status.
 "$fuzzer" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$findings/" "$work" "$seeds" 2>&1 |
-  { grep -vE '^#[0-9]+\s+(NEW|REDUCE|pulse)' || true; } || status=$?
+  sed -E '/^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)/d' || status=$?
 # libFuzzer's status says whether it found something; a slow unit it notes beside the findings
 # is no fault (the machine may just be busy) and is not shown.
 [ "$status" -eq 0 ] && exit 0
