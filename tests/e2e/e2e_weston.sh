@@ -9,42 +9,22 @@ for tool in "$quavenor" "$render" "$session" "$compare"; do
   [ -x "$tool" ] || { echo "e2e_weston: $tool is missing" >&2; exit 2; }
 done
 command -v weston >/dev/null || { echo "e2e_weston: weston is not installed" >&2; exit 2; }
-work=$(mktemp -d)
-passed=0 failed=0 weston_pid="" app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-check() { # check NAME COMMAND...
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); echo "ok: $name"
-  else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
-# Every wait is for a condition, with a limit generous enough for a busy machine.
-wait_for() { # wait_for COMMAND...: until the command succeeds, at most 60 s
-  local end=$((SECONDS + 60))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/lib.sh"
 
 export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=quavenor-test QT_QPA_PLATFORM=wayland
 unset DISPLAY
 # --debug lets weston-screenshooter take a picture of the screen.
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
   --width=1280 --height=1024 --use-pixman --debug >"$work/weston.log" 2>&1 &
-weston_pid=$!
+wm_pid=$! # the compositor: it goes with the rest at the end
 check "weston listens" wait_for test -S "$work/$WAYLAND_DISPLAY"
 
 # The real program: both windows get their titles and a first picture.
 WAYLAND_DEBUG=client "$quavenor" 2>"$work/app.log" &
 app_pid=$!
-shows() { grep -q "set_title(\"$1\")" "$work/app.log"; }
-check "the program shows the plot window" wait_for shows Quavenor
-check "the program shows the control window" wait_for shows "Control Panel"
+titled() { grep -q "set_title(\"$1\")" "$work/app.log"; }
+check "the program shows the plot window" wait_for titled Quavenor
+check "the program shows the control window" wait_for titled "Control Panel"
 check "the program keeps running" kill -0 "$app_pid"
 if [ -n "$shots" ]; then
   sleep 1 # only for the picture a person looks at; no check depends on it

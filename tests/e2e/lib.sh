@@ -1,5 +1,7 @@
-# Shared by the end-to-end scripts: a private X display, the program's start and end, clicks and
-# the screen read back. Expects quavenor, xtool and compare to be set.
+# Shared by the end-to-end scripts: checks and waits, a private X display, the program's start
+# and end, clicks and the screen read back. The program's functions expect quavenor, xtool and
+# compare to be set; a script with a display server of its own sets wm_pid to it, which the
+# cleanup ends with the rest.
 work=$(mktemp -d)
 passed=0 failed=0
 xvfb_pid="" wm_pid="" app_pid=""
