@@ -9,7 +9,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DQUAVENOR_FUZZ=ON -DQUAVENOR_WITH_QT=OFF -DQUAVENOR_BENCHMARKS=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 failed=()
-for target in plotting canvas render_args; do
+for target in plotting canvas render_args extended; do
   echo "== $target, $seconds s"
   fuzz/run_target.sh "build-fuzz/fuzz/${target}_fuzz" "fuzz/corpus/$target" "$seconds" ||
     failed+=("$target")
