@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/circle_constants.h"
@@ -131,14 +132,19 @@ Series MakeSeries(int fractionLimbs) {
   return s;
 }
 
-const Series& SeriesFor(int level) {
-  static const std::array<Series, kFractionLimbs.size()> all = [] {
-    std::array<Series, kFractionLimbs.size()> a;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      a[i] = MakeSeries(kFractionLimbs[i]);
-    return a;
-  }();
-  return all[static_cast<std::size_t>(level)];
+// Each precision's series is made the first time it is needed: almost every argument is settled
+// at the first, and the last ones are large.
+template <std::size_t Level> const Series& SeriesAt() {
+  static const Series series = MakeSeries(kFractionLimbs[Level]);
+  return series;
+}
+
+const Series& SeriesFor(std::size_t level) {
+  static constexpr auto kAll = []<std::size_t... L>(std::index_sequence<L...>) {
+    return std::array{&SeriesAt<L>...};
+  }
+  (std::make_index_sequence<kFractionLimbs.size()>());
+  return kAll[level]();
 }
 
 // sum over k of (-1)^k r^(2k+first) / (2k+first)! for the reduced argument, as
@@ -266,7 +272,7 @@ SoftExtended CorrectlyRounded(Function function, SoftExtended x) {
             ? (reduced.quadrant >= 2) != (useSine && reduced.negative)
             : (reduced.quadrant == 1 || reduced.quadrant == 2) != (useSine && reduced.negative);
     if (function == Function::Sine && negative) resultNegative = !resultNegative;
-    const Fixed value = SumSeries(r, SeriesFor(static_cast<int>(level)), useSine ? 1 : 0);
+    const Fixed value = SumSeries(r, SeriesFor(level), useSine ? 1 : 0);
     Fixed margin(value.size());
     margin[0] = kErrorUnits;
     // Cosine and sine of a nonzero rational are never exactly on a rounding boundary, so a
