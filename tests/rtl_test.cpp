@@ -192,8 +192,8 @@ TEST(Trigonometry, InfinityIsInvalidAndQuietNaNPasses) {
     EXPECT_EQ(ErrorOf([&] { rtl::Cos(Extended(x)); }), kInvalid);
     EXPECT_EQ(ErrorOf([&] { rtl::Sin(Extended(x)); }), kInvalid);
   }
-  EXPECT_TRUE(std::isnan(rtl::Cos(Extended(kNaN)).Value()));
-  EXPECT_TRUE(std::isnan(rtl::Sin(Extended(kNaN)).Value()));
+  EXPECT_TRUE(rtl::Cos(Extended(kNaN)).IsNaN());
+  EXPECT_TRUE(rtl::Sin(Extended(kNaN)).IsNaN());
 }
 
 TEST(IntToStr, DecimalWithoutPlusOrLeadingZeros) {

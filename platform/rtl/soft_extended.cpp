@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/wide_arithmetic.h"
@@ -152,13 +151,6 @@ SoftExtended::SoftExtended(long double v) {
   std::memcpy(&se_, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
   *this = FromBits(Bits());
 }
-
-long double SoftExtended::Value() const {
-  long double v = 0;
-  std::memcpy(&v, &sig_, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &se_, 2);
-  return v;
-}
 #else
 static_assert(LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384,
               "long double must hold every extended value");
@@ -183,18 +175,6 @@ SoftExtended::SoftExtended(long double v) {
   } else if (negative) {
     se_ = kSign;
   }
-}
-
-long double SoftExtended::Value() const {
-  const bool negative = Ops::Sign(*this);
-  long double magnitude;
-  if (IsNaN())
-    magnitude = std::numeric_limits<long double>::quiet_NaN();
-  else if (IsInfinite())
-    magnitude = std::numeric_limits<long double>::infinity();
-  else
-    magnitude = std::ldexp(static_cast<long double>(sig_), Ops::ScaledExponent(*this));
-  return negative ? -magnitude : magnitude;
 }
 #endif
 

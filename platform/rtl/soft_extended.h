@@ -36,9 +36,6 @@ public:
   // stand for any nonzero rest below it (v's leading bit must be at least 66 bits above it).
   static SoftExtended Rounded(bool negative, std::int64_t exponent, unsigned __int128 v);
 
-  // The value as the machine's long double: exact where that has at least 64 significand bits.
-  long double Value() const;
-
   friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
   friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
   friend SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
