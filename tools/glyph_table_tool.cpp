@@ -110,16 +110,12 @@ int main(int argc, char** argv) {
     // Fonts that fontconfig gives the same file at the same size share one face.
     std::map<std::pair<std::string, int>, int> faceIndex;
     std::vector<std::shared_ptr<text::GlyphFace>> faces;
-    std::vector<int> pixelSizes;
     std::vector<int> fontFace;
     for (const FontArg& font : fonts) {
       auto face = text::GlyphFace::Open(font.Name, font.Height);
       const auto key = std::make_pair(face->File(), text::StandInFor(font.Height).PixelSize);
       auto [it, added] = faceIndex.emplace(key, int(faces.size()));
-      if (added) {
-        faces.push_back(face);
-        pixelSizes.push_back(key.second);
-      }
+      if (added) faces.push_back(face);
       fontFace.push_back(it->second);
     }
     TableWriter writer(file);
@@ -136,8 +132,8 @@ int main(int argc, char** argv) {
     }
     std::fprintf(file, "const BakedFace kBakedFaces[] = {\n");
     for (std::size_t f = 0; f < faces.size(); ++f) {
-      std::fprintf(file, "{%s, %d, kFace%zuGlyphs, %zu, ", Quoted(faces[f]->File()).c_str(),
-                   pixelSizes[f], f, codes.size());
+      std::fprintf(file, "{%s, kFace%zuGlyphs, %zu, ", Quoted(faces[f]->File()).c_str(), f,
+                   codes.size());
       writer.Glyph(kNoGlyph, faces[f]->Get(kNoGlyph));
       std::fprintf(file, "},\n");
     }

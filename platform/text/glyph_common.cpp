@@ -17,13 +17,15 @@ StandInSize StandInFor(int fontHeight) {
   return {std::max(1, (h * 9 + 5) / 11), h, (h * 13 + 5) / 11};
 }
 
+namespace {
+// Glyphs are rendered whole: a giant font would mean giant bitmaps.
 void CheckFontHeight(int height) {
-  // Glyphs are rendered whole: a giant font would mean giant bitmaps.
   constexpr int kLargestHeight = 1000;
   if (height < -kLargestHeight || height > kLargestHeight)
     throw rtl::Exception("Font height " + std::to_string(height) + " is out of range (at most " +
                          std::to_string(kLargestHeight) + " pixels)");
 }
+} // namespace
 
 std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height) {
   CheckFontHeight(height);

@@ -41,8 +41,6 @@ struct Glyph {
   std::vector<GlyphRun> Runs;
 };
 
-// Throws rtl::Exception for a height no face is opened at.
-void CheckFontHeight(int height);
 // Fills g.Runs from g.Bits.
 void MakeRuns(Glyph& g);
 

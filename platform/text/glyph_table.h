@@ -18,7 +18,6 @@ struct BakedGlyph {
 // it has no glyph for.
 struct BakedFace {
   const char* File;
-  int PixelSize;
   const BakedGlyph* Glyphs;
   int GlyphCount;
   BakedGlyph Missing;
