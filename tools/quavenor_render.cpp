@@ -7,6 +7,7 @@
 
 #include "application/control_panel.h"
 #include "application/startup.h"
+#include "platform/rtl/sysutils.h"
 #include "plotting/graph2d_2005.h"
 #include "tools/png_file.h"
 #include "tools/render_options.h"
@@ -33,14 +34,14 @@ int Render(const tools::RenderOptions& options) {
     application::Control_Panel->Button1->Click();
   int status = 0;
   for (const std::string& message : vcl::Application->ErrorLog()) {
-    std::fprintf(stderr, "quavenor-render: %s\n", tools::Printable(message).c_str());
+    std::fprintf(stderr, "quavenor-render: %s\n", rtl::Printable(message).c_str());
     status = 1;
   }
   if (status == 0) {
     try {
       WritePicture(options);
     } catch (const rtl::Exception& e) {
-      std::fprintf(stderr, "quavenor-render: %s\n", tools::Printable(e.Message).c_str());
+      std::fprintf(stderr, "quavenor-render: %s\n", rtl::Printable(e.Message).c_str());
       status = 2;
     }
   }
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
   try {
     options = tools::ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const rtl::Exception& e) {
-    std::fprintf(stderr, "quavenor-render: %s\n", tools::Printable(e.Message).c_str());
+    std::fprintf(stderr, "quavenor-render: %s\n", rtl::Printable(e.Message).c_str());
     return 2;
   }
   if (options.Help) {

@@ -4,28 +4,13 @@
 
 namespace tools {
 
-std::string Printable(const std::string& arg) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : arg) {
-    if (c >= 0x20 && c < 0x7F) {
-      out += char(c);
-    } else {
-      out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 namespace {
 // A whole number from least to most, written in decimal digits only.
 int ParseWholeNumber(const std::string& option, const std::string& text, int least, int most) {
   const std::string range = option + " takes a whole number from " + std::to_string(least) +
                             " to " + std::to_string(most) + ", not ";
   if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
-    throw rtl::Exception(range + "\"" + Printable(text) + "\"");
+    throw rtl::Exception(range + "\"" + rtl::Printable(text) + "\"");
   const int n = std::stoi(text);
   if (n < least || n > most) throw rtl::Exception(range + text);
   return n;
@@ -63,7 +48,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
     } else if (TakeValue(args, i, "--scale", value)) {
       options.Scale = ParseWholeNumber("--scale", value, 1, kLargestScale);
     } else if (a.size() > 1 && a[0] == '-') {
-      throw rtl::Exception("unknown option \"" + Printable(a) + "\" (see --help)");
+      throw rtl::Exception("unknown option \"" + rtl::Printable(a) + "\" (see --help)");
     } else if (haveFile) {
       throw rtl::Exception("only one output file may be given");
     } else if (a.empty()) {

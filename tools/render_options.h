@@ -25,8 +25,4 @@ const char* RenderUsage();
 // "quavenor-render" and the version, one line.
 std::string RenderVersion();
 
-// Text as it may stand in a one-line message: control bytes and bytes above 0x7E become \xNN,
-// so no argument or file name can break or rewrite the line.
-std::string Printable(const std::string& text);
-
 } // namespace tools

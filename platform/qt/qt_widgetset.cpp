@@ -17,6 +17,7 @@
 #include <xcb/xcb.h>
 
 #include "platform/qt/qt_peers.h"
+#include "platform/rtl/sysutils.h"
 
 namespace qtws {
 
@@ -25,22 +26,6 @@ namespace {
 bool EnvironmentHas(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
-}
-
-// Names from the environment as they may stand in a one-line message.
-std::string Printable(const char* text) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-    if (*p >= 0x20 && *p < 0x7F) {
-      out += char(*p);
-    } else {
-      out += "\\x";
-      out += hex[*p >> 4];
-      out += hex[*p & 15];
-    }
-  }
-  return out;
 }
 
 // An X display named by DISPLAY that cannot be reached would make the toolkit abort.
@@ -129,10 +114,11 @@ bool DisplayAvailable() {
   const std::string hint = "; quavenor-render FILE.png draws the picture without one";
   const std::string waylandName =
       "\"" +
-      Printable(EnvironmentHas("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "wayland-0") +
+      rtl::Printable(EnvironmentHas("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY")
+                                                       : "wayland-0") +
       "\"";
   const std::string xName =
-      "\"" + Printable(EnvironmentHas("DISPLAY") ? std::getenv("DISPLAY") : "") + "\"";
+      "\"" + rtl::Printable(EnvironmentHas("DISPLAY") ? std::getenv("DISPLAY") : "") + "\"";
   if (!wantWayland && !wantX)
     noDisplay = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)" + hint;
   else if (wantWayland && wantX)

@@ -1,9 +1,11 @@
-// Exception classes of the run-time library and the decimal text of an integer.
+// Exception classes of the run-time library, the decimal text of an integer, and outside text
+// made printable.
 #pragma once
 
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace rtl {
 
@@ -38,5 +40,9 @@ public:
 
 // Decimal digits, "-" before a negative value, no plus sign, no leading zeros; 0 gives "0".
 std::string IntToStr(std::int32_t value);
+
+// Text as it may stand in a one-line message: control bytes and bytes above 0x7E become \xNN,
+// so no argument, file or display name can break or rewrite the line.
+std::string Printable(std::string_view text);
 
 } // namespace rtl
