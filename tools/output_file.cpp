@@ -91,8 +91,12 @@ mode_t NewFileMode() {
 
 } // namespace
 
+std::string OutputFile::CannotWrite(const std::string& reason) const {
+  return "Cannot write \"" + path_ + "\": " + reason;
+}
+
 void OutputFile::Fail(int error) const {
-  throw rtl::Exception("Cannot write \"" + path_ + "\": " + std::strerror(error));
+  throw rtl::Exception(CannotWrite(std::strerror(error)));
 }
 
 OutputFile::OutputFile(const std::string& path) : path_(path), target_(path) {

@@ -25,8 +25,8 @@ public:
   // Makes the picture the one at the path. Throws rtl::Exception.
   void Commit();
 
-  // How the path is named in messages.
-  const std::string& Name() const { return path_; }
+  // The one-line message for a failure to write the picture, naming the path and the reason.
+  std::string CannotWrite(const std::string& reason) const;
 
 private:
   [[noreturn]] void Fail(int error) const;

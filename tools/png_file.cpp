@@ -13,8 +13,8 @@ namespace tools {
 
 namespace {
 
-// libpng reports through these: its message is kept for the one-line error and nothing is
-// printed; a failed write keeps the system's reason.
+// libpng reports through these: the first failure's one-line message is kept and nothing is
+// printed; a failed write's message already names the file and the system's reason.
 struct Sink {
   OutputFile* file;
   std::string error;
@@ -22,7 +22,7 @@ struct Sink {
 
 extern "C" void OnPngError(png_structp png, png_const_charp message) {
   auto* sink = static_cast<Sink*>(png_get_error_ptr(png));
-  if (sink->error.empty()) sink->error = message;
+  if (sink->error.empty()) sink->error = sink->file->CannotWrite(message);
   png_longjmp(png, 1);
 }
 
@@ -41,16 +41,16 @@ extern "C" void OnPngWrite(png_structp png, png_bytep data, png_size_t size) {
 
 extern "C" void OnPngFlush(png_structp) {}
 
-// Encodes into the output; the reason of the first failure otherwise.
+// Encodes into the output; the first failure's message otherwise.
 std::string Encode(const vcl::TBitmap& bitmap, OutputFile& file) {
   Sink sink{&file, ""};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, OnPngWarning);
-  if (!png) return "out of memory";
+  if (!png) return file.CannotWrite("out of memory");
   png_infop info = png_create_info_struct(png);
   std::vector<png_byte> row;
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return sink.error.empty() ? "out of memory" : sink.error;
+    return sink.error.empty() ? file.CannotWrite("out of memory") : sink.error;
   }
   row.resize(std::size_t(bitmap.Width()) * 3);
   png_set_write_fn(png, &sink, OnPngWrite, OnPngFlush);
@@ -83,11 +83,7 @@ void WritePng(const vcl::TBitmap& bitmap, const std::string& path) {
     throw rtl::Exception("An empty picture cannot be written as PNG");
   OutputFile file(path);
   const std::string error = Encode(bitmap, file);
-  if (!error.empty()) {
-    // A failed write already names the file and the reason; libpng's own messages do not.
-    if (error.rfind("Cannot write", 0) == 0) throw rtl::Exception(error);
-    throw rtl::Exception("Cannot write \"" + path + "\": " + error);
-  }
+  if (!error.empty()) throw rtl::Exception(error);
   file.Commit();
 }
 
