@@ -1,4 +1,5 @@
-// "Draw": the red axes, the black triangle and its images under five isometries.
+// The control window's "Draw" handler: the red axes, the black triangle and its images under five
+// isometries.
 #include "application/control_panel.h"
 #include "application/plot_description.h"
 #include "application/scene.h"
