@@ -9,17 +9,11 @@ namespace application {
 
 using plotting::Draw2D;
 using plotting::TMatrix3;
-using plotting::TPoint3;
 using rtl::Extended;
 using rtl::ToDouble;
 
 void TControl_Panel::Construction(TObject*) {
   TMatrix3 Matrix;
-  TPoint3 Shift;
-  Shift.x = kShiftX;
-  Shift.y = kShiftY;
-  Shift.w = 0; // never read
-  const double Angle = kRotationAngle;
 
   Draw2D->VertexA = {8, 2, 1};
   Draw2D->VertexB = {6, 1, 1};
@@ -47,23 +41,15 @@ void TControl_Panel::Construction(TObject*) {
   Draw2D->Triangle(Draw2D->VertexA, Draw2D->VertexB, Draw2D->VertexC, Draw2D->ColorR,
                    Draw2D->ColorG, Draw2D->ColorB);
 
-  auto drawImage = [&](plotting::Byte r, plotting::Byte g, plotting::Byte b) {
+  // Each image is made from the original triangle, never from an earlier image.
+  for (const TIsometry& Isometry : kIsometries) {
+    Isometry.BuildMatrix(*Draw2D, Matrix);
     Draw2D->TransformTriangle(Draw2D->VertexA, Draw2D->VertexB, Draw2D->VertexC, Matrix,
                               Draw2D->MovedA, Draw2D->MovedB, Draw2D->MovedC);
-    setColor(r, g, b);
+    setColor(Isometry.Colour.R, Isometry.Colour.G, Isometry.Colour.B);
     Draw2D->Triangle(Draw2D->MovedA, Draw2D->MovedB, Draw2D->MovedC, Draw2D->ColorR, Draw2D->ColorG,
                      Draw2D->ColorB);
-  };
-  Draw2D->TranslationMatrix(Shift, Matrix);
-  drawImage(160, 0, 0);
-  Draw2D->ReflectionXMatrix(Matrix);
-  drawImage(0, 160, 0);
-  Draw2D->ReflectionYMatrix(Matrix);
-  drawImage(0, 0, 160);
-  Draw2D->PointReflectionMatrix(Matrix);
-  drawImage(0, 160, 160);
-  Draw2D->RotationMatrix(Angle, Matrix);
-  drawImage(160, 0, 160);
+  }
 
   UpdatePlotDescription(true);
 }

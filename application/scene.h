@@ -1,14 +1,52 @@
-// The demonstration's fixed transformations, shared by "Draw" and the plot's description.
+// The demonstration's five isometries, in the order "Draw" draws their images: how each one's
+// matrix is built, the colour of its image, and the words the plot's description uses for both.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 
+#include "plotting/graph2d_2005.h"
+
 namespace application {
 
-inline constexpr double kShiftX = -5.5;
-inline constexpr double kShiftY = -2.5;
 // pi/3 rounded to a 40-bit significand.
 inline constexpr double kRotationAngle = std::bit_cast<double>(std::uint64_t(0x3FF0C152382D8000));
+
+struct TIsometry {
+  const char* Transformation;
+  // Fills all nine entries of the matrix with one of the plot window's matrix builders.
+  void (*BuildMatrix)(plotting::TDraw2D& Plot, plotting::TMatrix3& Matrix);
+  struct {
+    plotting::Byte R, G, B;
+  } Colour;
+  const char* ColourName;
+};
+
+inline constexpr TIsometry kIsometries[] = {
+    // The shift's w is never read.
+    {.Transformation = "translation by (-5.5, -2.5)",
+     .BuildMatrix =
+         [](auto& Plot, auto& Matrix) {
+           Plot.TranslationMatrix({-5.5, -2.5, 0}, Matrix);
+         },
+     .Colour = {160, 0, 0},
+     .ColourName = "Dark red"},
+    {.Transformation = "reflection in the x axis",
+     .BuildMatrix = [](auto& Plot, auto& Matrix) { Plot.ReflectionXMatrix(Matrix); },
+     .Colour = {0, 160, 0},
+     .ColourName = "Dark green"},
+    {.Transformation = "reflection in the y axis",
+     .BuildMatrix = [](auto& Plot, auto& Matrix) { Plot.ReflectionYMatrix(Matrix); },
+     .Colour = {0, 0, 160},
+     .ColourName = "Dark blue"},
+    {.Transformation = "point reflection through the origin",
+     .BuildMatrix = [](auto& Plot, auto& Matrix) { Plot.PointReflectionMatrix(Matrix); },
+     .Colour = {0, 160, 160},
+     .ColourName = "Dark cyan"},
+    {.Transformation = "rotation by 60 degrees counter-clockwise about the origin",
+     .BuildMatrix = [](auto& Plot, auto& Matrix) { Plot.RotationMatrix(kRotationAngle, Matrix); },
+     .Colour = {160, 0, 160},
+     .ColourName = "Dark magenta"},
+};
 
 } // namespace application
