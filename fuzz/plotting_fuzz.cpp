@@ -17,6 +17,7 @@
 #include "fuzz/fuzz_input.h"
 #include "plotting/axis_ticks.h"
 #include "plotting/graph2d_2005.h"
+#include "tests/support/picture.h"
 #include "tools/png_file.h"
 
 namespace {
@@ -156,7 +157,7 @@ void RunOne(FuzzInput& in, TMatrix3& m, TPoint3 (&p)[3]) {
                                        ("quavenor-fuzz-" + std::to_string(getpid()) + ".png"))
                                           .string();
       tools::WritePng(Surface(), file);
-      const tools::Picture read = tools::ReadPng(file), held = tools::PictureOf(Surface());
+      const Picture read = ReadPng(file), held = PictureOf(Surface());
       std::remove(file.c_str());
       if (read.Width != held.Width || read.Height != held.Height || read.Pixels != held.Pixels)
         Fail("the PNG read back differs from the surface", op);

@@ -9,7 +9,7 @@
 #include "plotting/axis_ticks.h"
 #include "tests/expect_error.h"
 #include "tests/headless_app.h"
-#include "tools/png_file.h"
+#include "tests/support/picture.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ protected:
     c.TextOut(275, 3, "0");
   }
   static void ExpectSamePicture(const vcl::TBitmap& expected) {
-    const tools::Picture want = tools::PictureOf(expected), got = tools::PictureOf(Surface());
+    const Picture want = PictureOf(expected), got = PictureOf(Surface());
     int differing = 0;
     for (int y = 0; y < 500; ++y)
       for (int x = 0; x < 500; ++x)

@@ -4,7 +4,7 @@
 
 #include "application/plot_description.h"
 #include "tests/headless_app.h"
-#include "tools/png_file.h"
+#include "tests/support/picture.h"
 
 namespace {
 
@@ -101,12 +101,12 @@ TEST_F(Demonstration, FirstPressDrawsThinAxesLaterPressesWideOnes) {
   EXPECT_EQ(Surface().Pixel(250, 100), kRed);
   EXPECT_EQ(Surface().Pixel(249, 100), vcl::clWhite);
   EXPECT_EQ(Canvas().Pen->Width, 2);
-  const tools::Picture first = tools::PictureOf(Surface());
+  const Picture first = PictureOf(Surface());
 
   PressDraw();
   EXPECT_EQ(Surface().Pixel(100, 263), kRed);
   EXPECT_EQ(Surface().Pixel(249, 100), kRed);
-  const tools::Picture second = tools::PictureOf(Surface());
+  const Picture second = PictureOf(Surface());
   // The triangles, drawn last, are the same pixels in the same colours.
   for (std::size_t i = 0; i < first.Pixels.size(); ++i) {
     if (IsFigureColour(first.Pixels[i]) || IsFigureColour(second.Pixels[i])) {
@@ -115,13 +115,13 @@ TEST_F(Demonstration, FirstPressDrawsThinAxesLaterPressesWideOnes) {
   }
 
   PressDraw();
-  EXPECT_TRUE(tools::PictureOf(Surface()).Pixels == second.Pixels);
+  EXPECT_TRUE(PictureOf(Surface()).Pixels == second.Pixels);
   EXPECT_TRUE(vcl::Application->ErrorLog().empty());
 }
 
 TEST_F(Demonstration, OnlyTheEightColoursOfTheScene) {
   PressDraw();
-  const tools::Picture picture = tools::PictureOf(Surface());
+  const Picture picture = PictureOf(Surface());
   const std::set<vcl::TColor> seen(picture.Pixels.begin(), picture.Pixels.end());
   std::set<vcl::TColor> scene(std::begin(kFigureColours), std::end(kFigureColours));
   scene.insert({kRed, vcl::clWhite});

@@ -2,7 +2,7 @@
 #include <malloc.h>
 
 #include "tests/headless_app.h"
-#include "tools/png_file.h"
+#include "tests/support/picture.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ using LongRun = HeadlessApp;
 TEST_F(LongRun, TenThousandPressesDrawTheSecondPressesPicture) {
   PressDraw();
   PressDraw();
-  const tools::Picture second = tools::PictureOf(Surface());
+  const Picture second = PictureOf(Surface());
   for (int i = 0; i < 100; ++i)
     PressDraw();
   const long settled = AllocatedBytes();
   for (int i = 102; i < 10000; ++i)
     PressDraw();
-  EXPECT_TRUE(tools::PictureOf(Surface()).Pixels == second.Pixels);
+  EXPECT_TRUE(PictureOf(Surface()).Pixels == second.Pixels);
   EXPECT_TRUE(vcl::Application->ErrorLog().empty());
   if (kMemoryIsMeaningful) {
     EXPECT_LE(AllocatedBytes() - settled, 0);

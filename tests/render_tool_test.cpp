@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "tests/headless_app.h"
+#include "tests/support/picture.h"
 #include "tools/output_file.h"
-#include "tools/png_file.h"
 
 namespace {
 
@@ -73,10 +73,10 @@ TEST_F(RenderToolRun, PictureEqualsTheHeadlessPlotWindow) {
     const std::string out = File("picture.png");
     const ToolRun run = RenderTool({"--presses", std::to_string(presses), out});
     ASSERT_EQ(run.status, 0) << run.output;
-    const tools::Picture png = tools::ReadPng(out);
+    const Picture png = ReadPng(out);
     EXPECT_EQ(png.Width, 500);
     EXPECT_EQ(png.Height, 500);
-    EXPECT_TRUE(png.Pixels == tools::PictureOf(Surface()).Pixels) << presses << " presses";
+    EXPECT_TRUE(png.Pixels == PictureOf(Surface()).Pixels) << presses << " presses";
     PressDraw(); // the in-process window follows one press behind the next round
   }
 }
@@ -85,7 +85,7 @@ TEST_F(RenderToolRun, OnePressByDefault) {
   const std::string out = File("default.png");
   ASSERT_EQ(RenderTool({out}).status, 0);
   PressDraw();
-  EXPECT_TRUE(tools::ReadPng(out).Pixels == tools::PictureOf(Surface()).Pixels);
+  EXPECT_TRUE(ReadPng(out).Pixels == PictureOf(Surface()).Pixels);
 }
 
 TEST_F(RenderToolRun, BadArgumentsExitTwoAndLeaveTheFileAlone) {
@@ -139,12 +139,12 @@ TEST_F(RenderToolRun, NoFontIsAClearErrorAndNoPicture) {
 
 TEST_F(RenderToolRun, ScaleRepeatsEveryPixelAsASquare) {
   PressDraw();
-  const tools::Picture plot = tools::PictureOf(Surface());
+  const Picture plot = PictureOf(Surface());
   for (int scale : {2, 8}) {
     const std::string out = File("scaled.png");
     const ToolRun run = RenderTool({"--scale", std::to_string(scale), out});
     ASSERT_EQ(run.status, 0) << run.output;
-    const tools::Picture png = tools::ReadPng(out);
+    const Picture png = ReadPng(out);
     ASSERT_EQ(png.Width, 500 * scale);
     ASSERT_EQ(png.Height, 500 * scale);
     int wrong = 0;
@@ -191,7 +191,7 @@ std::vector<std::string> Others(const fs::path& folder, std::vector<std::string>
 // picture, a device stays a device, "-" is standard output.
 TEST_F(RenderToolRun, EveryKindOfTargetGetsThePictureAndStaysWhatItWas) {
   PressDraw();
-  const std::vector<vcl::TColor> want = tools::PictureOf(Surface()).Pixels;
+  const std::vector<vcl::TColor> want = PictureOf(Surface()).Pixels;
   int fifo = -1;
   const struct Case {
     const char* what;
@@ -253,7 +253,7 @@ TEST_F(RenderToolRun, EveryKindOfTargetGetsThePictureAndStaysWhatItWas) {
     if (c.kind) {
       EXPECT_EQ(ModeOf(c.arg), c.kind) << std::oct << ModeOf(c.arg);
     }
-    EXPECT_TRUE(tools::ReadPng(c.pictureAt).Pixels == want);
+    EXPECT_TRUE(ReadPng(c.pictureAt).Pixels == want);
   }
   EXPECT_EQ(ModeOf(File("target.png")), S_IFREG | 0640) << "a linked file keeps its mode";
   EXPECT_EQ(Others(dir, {}).size(), std::size(cases) + 3) // targets, links' files, read FIFO

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/rtl/sysutils.h"
-#include "tools/png_file.h"
+#include "tests/support/picture.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const tools::Picture a = tools::ReadPng(argv[1]), b = tools::ReadPng(argv[2]);
+    const Picture a = ReadPng(argv[1]), b = ReadPng(argv[2]);
     if (a.Width != b.Width || a.Height != b.Height) {
       std::printf("sizes differ: %dx%d and %dx%d\n", a.Width, a.Height, b.Width, b.Height);
       return 1;
