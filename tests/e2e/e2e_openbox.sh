@@ -3,13 +3,9 @@
 # title bar included, stands at the form's stored Left and Top, neither window covers the other's
 # title bar, and the program draws and ends as it does without one.
 # usage: e2e_openbox.sh QUAVENOR QUAVENOR_RENDER X_WINDOW_TOOL PNG_COMPARE [SCREENSHOT_DIR]
-set -uo pipefail
-quavenor=$1 render=$2 xtool=$3 compare=$4 shots=${5:-}
-for tool in "$quavenor" "$render" "$xtool" "$compare"; do
-  [ -x "$tool" ] || { echo "e2e_openbox: $tool is missing" >&2; exit 2; }
-done
-command -v openbox >/dev/null || { echo "e2e_openbox: openbox is not installed" >&2; exit 2; }
 source "$(dirname "$0")/lib.sh"
+xtool=$helper
+needs openbox
 start_xvfb
 "$render" --presses 1 "$work/truth1.png" || exit 1
 
@@ -63,11 +59,10 @@ check "plot window's client area 500 x 500" client_size "$plot" 500 500
 check "control window's client area 211 x 85" client_size "$panel" 211 85
 check "the control window leaves the plot window's title bar free" title_bar_clear "$plot" "$panel"
 check "the plot window leaves the control window's title bar free" title_bar_clear "$panel" "$plot"
-click "$panel" 43 23
+press Draw
 check "Draw equals quavenor-render --presses 1" screen_shows "$work/truth1.png"
 [ -n "$shots" ] && screenshot "$shots/openbox-after-draw.png"
-click "$panel" 120 23
+press Exit
 check "Exit ends with code 0" finished_with 0
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

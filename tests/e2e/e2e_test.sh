@@ -2,12 +2,8 @@
 # End to end on a real X server: starts the real program on Xvfb, clicks its real buttons with
 # xdotool, reads the plot window back from the screen and compares it with quavenor-render.
 # usage: e2e_test.sh QUAVENOR QUAVENOR_RENDER X_WINDOW_TOOL PNG_COMPARE [SCREENSHOT_DIR]
-set -uo pipefail
-quavenor=$1 render=$2 xtool=$3 compare=$4 shots=${5:-}
-for tool in "$quavenor" "$render" "$xtool" "$compare"; do
-  [ -x "$tool" ] || { echo "e2e_test: $tool is missing" >&2; exit 2; }
-done
 source "$(dirname "$0")/lib.sh"
+xtool=$helper
 start_xvfb
 
 for n in 0 1 2; do "$render" --presses "$n" "$work/truth$n.png" || exit 1; done
@@ -17,12 +13,12 @@ check "both windows start" start
 check "plot window: 500 x 500 client area at (60, 150)" geometry_is "$plot" "60 150 500 500"
 check "control window: 211 x 85 client area at (178, 35)" geometry_is "$panel" "178 35 211 85"
 check "white surface at start" screen_shows "$work/truth0.png"
-click "$panel" 43 23
+press Draw
 check "first Draw equals quavenor-render --presses 1" screen_shows "$work/truth1.png"
 [ -n "$shots" ] && screenshot "$shots/screen-after-draw.png"
-click "$panel" 43 23
+press Draw
 check "second Draw equals quavenor-render --presses 2" screen_shows "$work/truth2.png"
-click "$panel" 120 23
+press Exit
 check "Exit ends with code 0" finished_with 0
 
 # 2. Closing the plot window (the main window) ends the program; arguments change nothing, not
@@ -63,15 +59,14 @@ app_env=(WAYLAND_DISPLAY=gone XDG_SESSION_TYPE=wayland) # the toolkit would try 
 check "Wayland socket gone, X there: starts on X" start
 app_env=()
 check "  and draws" screen_shows "$work/truth0.png"
-click "$panel" 120 23
+press Exit
 check "  and Exit ends with code 0" finished_with 0
 
 # 6. A long session: 200 presses of "Draw", then "Exit".
 check "starts for a long session" start
-xdotool mousemove --window "$panel" 43 23 click --repeat 200 --delay 2 1
+press Draw --repeat 200 --delay 2
 check "after 200 presses the screen equals quavenor-render --presses 2" screen_shows "$work/truth2.png"
-click "$panel" 120 23
+press Exit
 check "Exit after 200 presses ends with code 0" finished_with 0
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

@@ -3,13 +3,9 @@
 # both windows; the program's start-up on the Wayland platform draws, at scale factors 1 and 2,
 # exactly quavenor-render's picture enlarged by whole pixels, and "Exit" ends it with status 0.
 # usage: e2e_weston.sh QUAVENOR QUAVENOR_RENDER WAYLAND_SESSION PNG_COMPARE [SCREENSHOT_DIR]
-set -uo pipefail
-quavenor=$1 render=$2 session=$3 compare=$4 shots=${5:-}
-for tool in "$quavenor" "$render" "$session" "$compare"; do
-  [ -x "$tool" ] || { echo "e2e_weston: $tool is missing" >&2; exit 2; }
-done
-command -v weston >/dev/null || { echo "e2e_weston: weston is not installed" >&2; exit 2; }
 source "$(dirname "$0")/lib.sh"
+session=$helper
+needs weston
 
 export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=quavenor-test QT_QPA_PLATFORM=wayland
 unset DISPLAY
@@ -48,5 +44,4 @@ for scale in 1 2; do
   [ -n "$shots" ] && cp "$work/screen.png" "$shots/weston-plot-scale$scale.png"
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

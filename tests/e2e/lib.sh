@@ -1,7 +1,23 @@
-# Shared by the end-to-end scripts: checks and waits, a private X display, the program's start
-# and end, clicks and the screen read back. The program's functions expect quavenor, xtool and
-# compare to be set; a script with a display server of its own sets wm_pid to it, which the
-# cleanup ends with the rest.
+# Shared by the end-to-end scripts: their arguments, checks and waits, a private X display, the
+# program's start and end, clicks on its buttons and the screen read back. Sourced first, it
+# takes the script's arguments, QUAVENOR QUAVENOR_RENDER HELPER PNG_COMPARE [SCREENSHOT_DIR], where
+# HELPER is the script's own helper program; the functions for X expect the script to name it
+# xtool. A script with a display server of its own sets wm_pid to it, which the cleanup ends with
+# the rest.
+set -uo pipefail
+script=$(basename "$0" .sh)
+[ $# -ge 4 ] || {
+  echo "usage: $script.sh QUAVENOR QUAVENOR_RENDER HELPER PNG_COMPARE [SCREENSHOT_DIR]" >&2
+  exit 2
+}
+quavenor=$1 render=$2 helper=$3 compare=$4 shots=${5:-}
+for tool in "$quavenor" "$render" "$helper" "$compare"; do
+  [ -x "$tool" ] || { echo "$script: $tool is missing" >&2; exit 2; }
+done
+needs() { # needs COMMAND: the script cannot run without it
+  command -v "$1" >/dev/null || { echo "$script: $1 is not installed" >&2; exit 2; }
+}
+
 work=$(mktemp -d)
 passed=0 failed=0
 xvfb_pid="" wm_pid="" app_pid=""
@@ -69,8 +85,14 @@ screen_shows() { # screen_shows TRUTH.png: the plot window comes to match it
   "$compare" "$work/screen.png" "$1"; return 1
 }
 
-click() { # click WINDOW X Y (inside the window)
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+press() { # press Draw|Exit [xdotool click options]: clicks that button of the control window
+  local at # the button's centre in the window's client area, from its stored layout
+  case $1 in
+    Draw) at=(43 23) ;;
+    Exit) at=(120 23) ;;
+    *) echo "press: no button $1" >&2; return 1 ;;
+  esac
+  xdotool mousemove --window "$panel" "${at[@]}" click "${@:2}" 1
 }
 
 panel_visible() { xdotool search --onlyvisible --name '^Control Panel$' >/dev/null; }
@@ -81,4 +103,9 @@ hidden_and_running() { wait_for panel_hidden && screen_shows "$work/truth0.png" 
 
 screenshot() { # screenshot FILE: the whole screen
   "$xtool" grab "$(xwininfo -root | awk '/Window id:/ {print $4}')" "$1"
+}
+
+report() { # the last command of a script: the counts, and its status
+  echo "$passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
 }
