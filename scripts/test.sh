@@ -40,11 +40,7 @@ stage "The page in headless Chromium"
 tests/web/run_web_tests.sh
 
 stage "Fuzz"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUAVENOR_FUZZ=ON -DQUAVENOR_WITH_QT=OFF -DQUAVENOR_BENCHMARKS=OFF \
-  -DQUAVENOR_FUZZ_SECONDS="${QUAVENOR_FUZZ_SECONDS:-30}" >/dev/null
-cmake --build build-fuzz -j "$jobs"
-ctest --test-dir build-fuzz --output-on-failure
+fuzz/fuzz.sh "${QUAVENOR_FUZZ_SECONDS:-30}"
 
 # The headless parts for 64-bit ARM, where only the software extended format exists, run under
 # qemu; their pictures must be byte for byte the x86-64 build's.
