@@ -92,7 +92,8 @@ raster::Surface SurfaceOf(const TBitmap& bitmap) {
   return {bitmap.Width(), bitmap.Height()};
 }
 
-auto Painter(TBitmap& bitmap, TColor color) {
+// The raster routines' sink: fills each span it is given in the one colour.
+auto SpanSink(TBitmap& bitmap, TColor color) {
   return [&bitmap, color](std::int64_t y, std::int64_t x0, std::int64_t x1) {
     bitmap.FillSpan(int(y), int(x0), int(x1), color);
   };
@@ -122,7 +123,7 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
   const int width = CheckedPenWidth();
   const raster::Point from{penPos_.X, penPos_.Y}, to{x, y};
-  auto paint = Painter(bitmap_, ColorToRGB(Pen->Color));
+  auto paint = SpanSink(bitmap_, ColorToRGB(Pen->Color));
   if (width == 1)
     raster::ThinLine(SurfaceOf(bitmap_), from, to, paint);
   else
@@ -139,8 +140,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   // Both colours are resolved before anything is painted: an unknown one paints nothing.
   const TColor fill = ColorToRGB(Brush->Color), outline = ColorToRGB(Pen->Color);
   const raster::Surface s = SurfaceOf(bitmap_);
-  raster::FillRect(s, left, top, right, bottom, Painter(bitmap_, fill));
-  auto pen = Painter(bitmap_, outline);
+  raster::FillRect(s, left, top, right, bottom, SpanSink(bitmap_, fill));
+  auto pen = SpanSink(bitmap_, outline);
   const raster::Point corners[4] = {
       {left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
   for (int k = 0; k < 4; ++k) {
@@ -182,7 +183,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   const raster::Surface s = SurfaceOf(bitmap_);
   const std::int64_t width = face.TextWidth(codes);
   raster::FillRect(s, x, y, std::int64_t(x) + width, std::int64_t(y) + face.CellHeight(),
-                   Painter(bitmap_, box));
+                   SpanSink(bitmap_, box));
   const std::int64_t baseline = std::int64_t(y) + face.Ascent();
   std::int64_t penX = x;
   for (char32_t c : codes) {
