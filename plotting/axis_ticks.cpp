@@ -23,7 +23,7 @@ const Extended kTenth =
     rtl::ExtendedFromBytes({0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xFB, 0x3F});
 constexpr int kLeastSteps = 3;
 // Tick indices and their neighbours (h + 2) must stay 32-bit integers.
-constexpr long double kLargestIndex = 2147483645.0L;
+const Extended kLargestIndex(std::int32_t{2147483645});
 
 std::string Text(double v) {
   std::ostringstream out;
@@ -78,18 +78,24 @@ bool AtOrAfter(std::int64_t h, double step, double bound) {
   return Extended(h) * Extended(step) >= Extended(bound);
 }
 
+// How many steps x lies from 0: one extended division, so the same bits on every machine.
+Extended StepsFromZero(double x, double step) {
+  return Extended(x) / Extended(step);
+}
+
 // The first index: outward from +-1 for as long as the next index does not pass the start. The
-// walk's result is estimated from the quotient and then settled by the walk's own comparisons.
-std::int32_t FirstIndex(double from, double step) {
+// walk's result is estimated from the start's steps from 0 and then settled by the walk's own
+// comparisons.
+std::int32_t FirstIndex(double from, double step, std::int32_t estimate) {
   if (from >= 0) { // -0.0 too
-    std::int64_t h = std::max<std::int64_t>(1, std::int64_t(std::floor(from / (long double)step)));
+    std::int64_t h = std::max<std::int64_t>(1, estimate);
     while (AtOrBefore(h + 1, step, from))
       ++h;
     while (h > 1 && !AtOrBefore(h, step, from))
       --h;
     return std::int32_t(h);
   }
-  std::int64_t h = std::min<std::int64_t>(-1, std::int64_t(std::ceil(from / (long double)step)));
+  std::int64_t h = std::min<std::int64_t>(-1, estimate);
   while (AtOrAfter(h - 1, step, from))
     --h;
   while (h < -1 && !AtOrAfter(h, step, from))
@@ -99,9 +105,8 @@ std::int32_t FirstIndex(double from, double step) {
 
 // The last index: each index is followed by the next while the index after that lies at or
 // before the end.
-std::int32_t LastIndex(std::int32_t first, double to, double step) {
-  std::int64_t h =
-      std::max<std::int64_t>(first, std::int64_t(std::floor(to / (long double)step)) - 1);
+std::int32_t LastIndex(std::int32_t first, double to, double step, std::int32_t estimate) {
+  std::int64_t h = std::max<std::int64_t>(first, std::int64_t{estimate} - 1);
   while (AtOrBefore(h + 2, step, to))
     ++h;
   while (h > first && !AtOrBefore(h + 1, step, to))
@@ -117,14 +122,16 @@ AxisTicks PlanAxisTicks(const char* axis, double from, double to) {
   if (!(from < to)) BadRange(axis, from, to, "the end must lie beyond the start");
   const PowerOfTen p = SearchStep(from, to);
   if (p.Step == 0) return {0, p.Exponent, 0, 0};
-  const long double reach =
-      std::max(std::fabs(from / (long double)p.Step), std::fabs(to / (long double)p.Step));
-  if (!(reach < kLargestIndex))
+  const Extended fromSteps = StepsFromZero(from, p.Step), toSteps = StepsFromZero(to, p.Step);
+  const auto withinReach = [](Extended steps) {
+    return -kLargestIndex < steps && steps < kLargestIndex;
+  };
+  if (!withinReach(fromSteps) || !withinReach(toSteps))
     BadRange(axis, from, to,
              "the bounds lie too far from 0 for the tick index (over 2^31 steps of 10^" +
                  std::to_string(p.Exponent) + ")");
-  AxisTicks t{p.Step, p.Exponent, FirstIndex(from, p.Step), 0};
-  t.Last = LastIndex(t.First, to, p.Step);
+  AxisTicks t{p.Step, p.Exponent, FirstIndex(from, p.Step, rtl::Round(fromSteps)), 0};
+  t.Last = LastIndex(t.First, to, p.Step, rtl::Round(toSteps));
   if (std::int64_t(t.Last) - t.First + 1 > kMostAxisTicks)
     BadRange(axis, from, to,
              "the range is too wide: it would need more than " + std::to_string(kMostAxisTicks) +
