@@ -19,7 +19,7 @@ namespace {
 using differential::Op;
 using rtl::ExtendedBits;
 
-constexpr int kBias = 16383;
+constexpr int kBias = ExtendedBits::kBias;
 
 class Operands {
 public:
@@ -31,9 +31,10 @@ public:
 
   // A valid encoding: the integer bit is set exactly when the exponent is not zero.
   static ExtendedBits Make(bool negative, int exponent, std::uint64_t significand) {
-    const std::uint64_t integerBit = std::uint64_t{1} << 63;
+    const std::uint64_t integerBit = ExtendedBits::kIntegerBit;
     significand = exponent == 0 ? significand & ~integerBit : significand | integerBit;
-    return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), significand};
+    return {static_cast<std::uint16_t>((negative ? ExtendedBits::kSign : 0) | exponent),
+            significand};
   }
 
   // Random, all ones, or only a few leading bits set: short significands make exact results
@@ -106,13 +107,13 @@ public:
         {kBias - 1, one},                         // 0.5
     };
     ExtendedBits s = specials[Between(0, std::size(specials) - 1)];
-    if (Coin()) s.signExponent ^= 0x8000;
+    if (Coin()) s.signExponent ^= ExtendedBits::kSign;
     return s;
   }
 
   // A second operand close in exponent to the first: cancellation, carries and ties in sums.
   ExtendedBits Near(const ExtendedBits& a) {
-    const int exponent = std::clamp((a.signExponent & 0x7FFF) + Between(-70, 70), 0, 0x7FFE);
+    const int exponent = std::clamp(a.BiasedExponent() + Between(-70, 70), 0, 0x7FFE);
     return Make(Coin(), exponent, Significand());
   }
 

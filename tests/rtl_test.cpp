@@ -19,34 +19,39 @@ using rtl::Extended;
 
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
+// 2^1024, the power of two after the largest Double, and the largest finite extended value.
+const Extended kBeyondDouble = rtl::ExtendedFromBytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x43});
+const Extended kLargest =
+    rtl::ExtendedFromBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0x7F});
 
 TEST(Round, TiesToEvenWithin32Bits) {
   struct Case {
-    long double in;
+    Extended in;
     std::int32_t out;
   } cases[] = {
-      {2.5L, 2},
-      {3.5L, 4},
-      {-2.5L, -2},
-      {-3.5L, -4},
-      {0.5L, 0},
-      {-0.5L, 0},
-      {1.4999999999999999999L, 1},
-      {-1.5L, -2},
-      {2147483647.0L, 2147483647},
-      {2147483647.49L, 2147483647},
-      {-2147483648.0L, -2147483648},
-      {-2147483648.5L, -2147483648}, // a tie that rounds to the even value in range
-      {263.8888888888889L, 264},
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {-3.5, -4},
+      {0.5, 0},
+      {-0.5, 0},
+      // 1.5 less one unit in the extended format's last place, below any Double's reach
+      {rtl::ExtendedFromBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xBF, 0xFF, 0x3F}), 1},
+      {-1.5, -2},
+      {2147483647.0, 2147483647},
+      {2147483647.49, 2147483647},
+      {-2147483648.0, -2147483648},
+      {-2147483648.5, -2147483648}, // a tie that rounds to the even value in range
+      {263.8888888888889, 264},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(rtl::Round(Extended(c.in)), c.out) << double(c.in);
+    EXPECT_EQ(rtl::Round(c.in), c.out) << c.out;
 }
 
 TEST(Round, NaNAndOutOfRangeAreInvalid) {
-  for (long double v : {2147483647.5L, 2147483648.0L, -2147483648.51L, -2147483649.0L, 1e30L,
-                        (long double)kInf, -(long double)kInf, (long double)kNaN})
-    EXPECT_EQ(ErrorOf([&] { rtl::Round(Extended(v)); }), kInvalid) << double(v);
+  for (double v :
+       {2147483647.5, 2147483648.0, -2147483648.51, -2147483649.0, 1e30, kInf, -kInf, kNaN})
+    EXPECT_EQ(ErrorOf([&] { rtl::Round(Extended(v)); }), kInvalid) << v;
 }
 
 TEST(Extended, ErrorsCarryTheSystemsMessages) {
@@ -61,9 +66,9 @@ TEST(Extended, ErrorsCarryTheSystemsMessages) {
       {"0 x inf", [] { Extended(0.0) * Extended(kInf); }, kInvalid},
       {"inf - inf", [] { Extended(kInf) - Extended(kInf); }, kInvalid},
       {"inf / inf", [] { Extended(kInf) / Extended(kInf); }, kInvalid},
-      {"1e4000 stored to Double", [] { rtl::ToDouble(Extended(1e4000L)); }, kOverflow},
+      {"2^1024 stored to Double", [] { rtl::ToDouble(kBeyondDouble); }, kOverflow},
       {"-DBL_MAX x 2 stored", [] { rtl::ToDouble(Extended(-DBL_MAX) * Extended(2)); }, kOverflow},
-      {"extended overflow", [] { Extended(1e4900L) * Extended(1e100L); }, kOverflow},
+      {"extended overflow", [] { kLargest* Extended(2); }, kOverflow},
       {"NaN < 1", [] { (void)(Extended(kNaN) < Extended(1.0)); }, kInvalid},
       {"1 <= NaN", [] { (void)(Extended(1.0) <= Extended(kNaN)); }, kInvalid},
       {"NaN > NaN", [] { (void)(Extended(kNaN) > Extended(kNaN)); }, kInvalid},
@@ -78,7 +83,7 @@ TEST(Extended, ErrorsCarryTheSystemsMessages) {
 TEST(Extended, ErrorsShareOneBaseClass) {
   EXPECT_THROW(Extended(1.0) / Extended(0.0), rtl::EZeroDivide);
   EXPECT_THROW(Extended(0.0) / Extended(0.0), rtl::EInvalidOp);
-  EXPECT_THROW(rtl::ToDouble(Extended(1e4000L)), rtl::EOverflow);
+  EXPECT_THROW(rtl::ToDouble(kBeyondDouble), rtl::EOverflow);
   EXPECT_THROW(Extended(1.0) / Extended(0.0), rtl::EMathError);
   EXPECT_THROW(Extended(1.0) / Extended(0.0), rtl::Exception);
 }

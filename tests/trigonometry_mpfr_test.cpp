@@ -17,7 +17,7 @@ namespace {
 using rtl::Extended;
 using rtl::ExtendedBits;
 
-constexpr int kBias = 16383;
+constexpr int kBias = ExtendedBits::kBias;
 
 class Mpfr {
 public:
@@ -33,10 +33,9 @@ private:
 
 // The exact value of a finite extended number.
 void Set(mpfr_ptr out, const ExtendedBits& x) {
-  const int biased = x.signExponent & 0x7FFF;
   mpfr_set_ui(out, x.significand, MPFR_RNDN);
-  mpfr_mul_2si(out, out, (biased == 0 ? 1 : biased) - kBias - 63, MPFR_RNDN);
-  if (x.signExponent & 0x8000) mpfr_neg(out, out, MPFR_RNDN);
+  mpfr_mul_2si(out, out, x.ScaledExponent(), MPFR_RNDN);
+  if (x.Negative()) mpfr_neg(out, out, MPFR_RNDN);
 }
 
 // The extended value nearest an MPFR number of at most 64 bits that lies in the normal range.
@@ -55,7 +54,8 @@ ExtendedBits Get(mpfr_srcptr v) {
   const int shift = __builtin_clzll(significand);
   significand <<= shift;
   exponent -= shift;
-  return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent + kBias + 63)),
+  return {static_cast<std::uint16_t>((negative ? ExtendedBits::kSign : 0) |
+                                     (exponent + kBias + ExtendedBits::kFractionBits)),
           significand};
 }
 
@@ -70,9 +70,9 @@ struct Arguments {
   std::mt19937_64 random{20261215};
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
   ExtendedBits WithExponent(int biased) {
-    const std::uint64_t integerBit = biased == 0 ? 0 : std::uint64_t{1} << 63;
-    return {static_cast<std::uint16_t>((random() & 1 ? 0x8000 : 0) | biased),
-            (random() & ~(std::uint64_t{1} << 63)) | integerBit};
+    const std::uint64_t integerBit = biased == 0 ? 0 : ExtendedBits::kIntegerBit;
+    return {static_cast<std::uint16_t>((random() & 1 ? ExtendedBits::kSign : 0) | biased),
+            (random() & ~ExtendedBits::kIntegerBit) | integerBit};
   }
   // The extended value nearest k pi/2 for a random k of up to `bits` bits, moved by up to two
   // places: the arguments whose results are smallest, where the reduction must be exact.

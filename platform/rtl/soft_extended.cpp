@@ -1,8 +1,6 @@
 #include "platform/rtl/soft_extended.h"
 
 #include <bit>
-#include <cfloat>
-#include <cmath>
 #include <cstring>
 
 #include "platform/rtl/sysutils.h"
@@ -11,13 +9,6 @@
 namespace rtl {
 
 namespace {
-
-constexpr std::uint16_t kSign = 0x8000;
-constexpr std::uint16_t kMaxExponent = 0x7FFF;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
-// A value is significand x 2^(exponent - kBias - 63); a denormal's exponent counts as 1.
-constexpr int kBias = 16383;
 
 int LeadingZeros(u128 v) {
   const auto hi = static_cast<std::uint64_t>(v >> 64);
@@ -37,7 +28,8 @@ u128 ShiftRightSticky(u128 v, std::int64_t n) {
 u128 RoundTop64(u128 v) {
   const auto hi = static_cast<std::uint64_t>(v >> 64);
   const auto lo = static_cast<std::uint64_t>(v);
-  const bool up = lo > kIntegerBit || (lo == kIntegerBit && (hi & 1) != 0);
+  const bool up =
+      lo > ExtendedBits::kIntegerBit || (lo == ExtendedBits::kIntegerBit && (hi & 1) != 0);
   return u128{hi} + up;
 }
 
@@ -46,31 +38,30 @@ u128 RoundTop64(u128 v) {
 // The arithmetic on unpacked fields; a friend of SoftExtended.
 class SoftExtendedOps {
 public:
-  static bool Sign(SoftExtended x) { return (x.se_ & kSign) != 0; }
-  static int Exponent(SoftExtended x) { return x.se_ & kMaxExponent; }
-  // x = significand x 2^ScaledExponent(x).
-  static int ScaledExponent(SoftExtended x) {
-    const int e = Exponent(x);
-    return (e == 0 ? 1 : e) - kBias - 63;
-  }
-  static bool IsZero(SoftExtended x) { return Exponent(x) == 0 && x.sig_ == 0; }
+  static bool IsZero(SoftExtended x) { return x.Bits().BiasedExponent() == 0 && x.sig_ == 0; }
 
-  static SoftExtended Zero(bool negative) { return SoftExtended(negative ? kSign : 0, 0); }
-  static SoftExtended Infinity(bool negative) {
-    return SoftExtended(static_cast<std::uint16_t>((negative ? kSign : 0) | kMaxExponent),
-                        kIntegerBit);
+  static SoftExtended Zero(bool negative) {
+    return SoftExtended(negative ? ExtendedBits::kSign : 0, 0);
   }
-  static SoftExtended Quiet(SoftExtended x) { return SoftExtended(x.se_, x.sig_ | kQuietBit); }
+  static SoftExtended Infinity(bool negative) {
+    return SoftExtended(static_cast<std::uint16_t>((negative ? ExtendedBits::kSign : 0) |
+                                                   ExtendedBits::kMaxExponent),
+                        ExtendedBits::kIntegerBit);
+  }
+  static SoftExtended Quiet(SoftExtended x) {
+    return SoftExtended(x.se_, x.sig_ | ExtendedBits::kQuietBit);
+  }
 
   // The NaN the x87 unit gives for an operation with a NaN operand: a quiet NaN before a
   // signalling one, then the larger significand, then the positive sign; always made quiet.
   static SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
     if (!a.IsNaN()) return Quiet(b);
     if (!b.IsNaN()) return Quiet(a);
-    const bool quietA = (a.sig_ & kQuietBit) != 0, quietB = (b.sig_ & kQuietBit) != 0;
+    const bool quietA = (a.sig_ & ExtendedBits::kQuietBit) != 0,
+               quietB = (b.sig_ & ExtendedBits::kQuietBit) != 0;
     if (quietA != quietB) return Quiet(quietA ? a : b);
     if (a.sig_ != b.sig_) return Quiet(a.sig_ > b.sig_ ? a : b);
-    return Quiet(Sign(a) ? b : a);
+    return Quiet(a.Bits().Negative() ? b : a);
   }
 
   // The value sign x v x 2^e (v nonzero), rounded to nearest with ties to even into the
@@ -80,7 +71,7 @@ public:
     v <<= shift;
     e -= shift;
     // With the top bit at 127, the value is (v >> 64) x 2^(e + 64).
-    std::int64_t biased = e + 64 + kBias + 63;
+    std::int64_t biased = e + 64 + ExtendedBits::kBias + ExtendedBits::kFractionBits;
     if (biased <= 0) {
       v = ShiftRightSticky(v, 1 - biased);
       biased = 0;
@@ -89,11 +80,11 @@ public:
     if (rounded >> 64) { // carried into a new leading bit
       rounded >>= 1;
       ++biased;
-    } else if (biased == 0 && (rounded & kIntegerBit) != 0) {
+    } else if (biased == 0 && (rounded & ExtendedBits::kIntegerBit) != 0) {
       biased = 1; // a denormal that rounded up to the smallest normal
     }
-    const std::uint16_t sign = negative ? kSign : 0;
-    if (biased >= kMaxExponent) return Infinity(negative);
+    const std::uint16_t sign = negative ? ExtendedBits::kSign : 0;
+    if (biased >= ExtendedBits::kMaxExponent) return Infinity(negative);
     return SoftExtended(static_cast<std::uint16_t>(sign | biased),
                         static_cast<std::uint64_t>(rounded));
   }
@@ -112,16 +103,16 @@ SoftExtended::SoftExtended(double v) {
   const bool negative = (bits >> 63) != 0;
   const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  se_ = negative ? kSign : 0;
+  se_ = negative ? ExtendedBits::kSign : 0;
   if (exponent == 0x7FF) {
     if (fraction != 0 && (fraction & (std::uint64_t{1} << 51)) == 0) throw EInvalidOp();
-    se_ |= kMaxExponent;
-    sig_ = kIntegerBit | fraction << 11;
+    se_ |= ExtendedBits::kMaxExponent;
+    sig_ = ExtendedBits::kIntegerBit | fraction << 11;
   } else if (exponent == 0) {
     if (fraction != 0) *this = Ops::RoundAndPack(negative, -1074, fraction);
   } else {
-    se_ |= static_cast<std::uint16_t>(exponent - 1023 + kBias);
-    sig_ = kIntegerBit | fraction << 11;
+    se_ |= static_cast<std::uint16_t>(exponent - 1023 + ExtendedBits::kBias);
+    sig_ = ExtendedBits::kIntegerBit | fraction << 11;
   }
 }
 
@@ -138,50 +129,16 @@ SoftExtended SoftExtended::Rounded(bool negative, std::int64_t exponent, u128 v)
 
 SoftExtended SoftExtended::FromBits(ExtendedBits bits) {
   std::uint16_t se = bits.signExponent;
-  const bool integerBit = (bits.significand & kIntegerBit) != 0;
-  if ((se & kMaxExponent) != 0 && !integerBit) throw EInvalidOp();
-  if ((se & kMaxExponent) == 0 && integerBit) se |= 1;
+  const bool integerBit = (bits.significand & ExtendedBits::kIntegerBit) != 0;
+  if (bits.BiasedExponent() != 0 && !integerBit) throw EInvalidOp();
+  if (bits.BiasedExponent() == 0 && integerBit) se |= 1;
   return SoftExtended(se, bits.significand);
 }
-
-#if defined(__x86_64__) && LDBL_MANT_DIG == 64
-// The machine's long double is this format: the fields are its ten bytes.
-SoftExtended::SoftExtended(long double v) {
-  std::memcpy(&sig_, &v, 8);
-  std::memcpy(&se_, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
-  *this = FromBits(Bits());
-}
-#else
-static_assert(LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384,
-              "long double must hold every extended value");
-
-// A wider long double (the 113-bit format) rounded to 64 bits.
-SoftExtended::SoftExtended(long double v) {
-  const bool negative = std::signbit(v);
-  if (std::isnan(v)) {
-    *this = Ops::Quiet(Ops::Infinity(negative));
-  } else if (std::isinf(v)) {
-    *this = Ops::Infinity(negative);
-  } else if (v != 0) {
-    int e = 0;
-    std::frexp(std::fabs(v), &e); // |v| = f x 2^e with f in [0.5, 1)
-    // Scale so that the 64 significand bits (fewer for a denormal) lie above the point.
-    const int scale = e - 1 < 1 - kBias ? kBias + 62 : 64 - e;
-    const long double whole = std::rint(std::ldexp(std::fabs(v), scale));
-    const auto top = static_cast<std::uint64_t>(std::ldexp(whole, -64));
-    const auto low =
-        static_cast<std::uint64_t>(whole - std::ldexp(static_cast<long double>(top), 64));
-    *this = Ops::RoundAndPack(negative, -scale, (u128{top} << 64) | low);
-  } else if (negative) {
-    se_ = kSign;
-  }
-}
-#endif
 
 SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
   if (a.IsNaN() || b.IsNaN()) return Ops::PropagateNaN(a, b);
   if (subtract) b = -b;
-  const bool signA = Ops::Sign(a), signB = Ops::Sign(b);
+  const bool signA = a.Bits().Negative(), signB = b.Bits().Negative();
   if (a.IsInfinite()) {
     if (b.IsInfinite() && signA != signB) throw EInvalidOp();
     return a;
@@ -190,7 +147,7 @@ SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
   if (Ops::IsZero(b)) return Ops::IsZero(a) ? Ops::Zero(signA && signB) : a;
   if (Ops::IsZero(a)) return b;
 
-  int ea = Ops::ScaledExponent(a), eb = Ops::ScaledExponent(b);
+  int ea = a.Bits().ScaledExponent(), eb = b.Bits().ScaledExponent();
   std::uint64_t sa = a.sig_, sb = b.sig_;
   bool negative = signA;
   if (ea < eb || (ea == eb && sa < sb)) {
@@ -208,15 +165,15 @@ SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
 
 SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
   if (a.IsNaN() || b.IsNaN()) return Ops::PropagateNaN(a, b);
-  const bool negative = Ops::Sign(a) != Ops::Sign(b);
+  const bool negative = a.Bits().Negative() != b.Bits().Negative();
   if (a.IsInfinite() || b.IsInfinite()) {
     if (Ops::IsZero(a) || Ops::IsZero(b)) throw EInvalidOp();
     return Ops::Infinity(negative);
   }
   if (Ops::IsZero(a) || Ops::IsZero(b)) return Ops::Zero(negative);
-  return Ops::Finite(
-      Ops::RoundAndPack(negative, std::int64_t{Ops::ScaledExponent(a)} + Ops::ScaledExponent(b),
-                        WideProduct(a.sig_, b.sig_)));
+  return Ops::Finite(Ops::RoundAndPack(
+      negative, std::int64_t{a.Bits().ScaledExponent()} + b.Bits().ScaledExponent(),
+      WideProduct(a.sig_, b.sig_)));
 }
 
 SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
@@ -226,7 +183,7 @@ SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
     throw EZeroDivide();
   }
   if (a.IsNaN() || b.IsNaN()) return Ops::PropagateNaN(a, b);
-  const bool negative = Ops::Sign(a) != Ops::Sign(b);
+  const bool negative = a.Bits().Negative() != b.Bits().Negative();
   if (a.IsInfinite()) {
     if (b.IsInfinite()) throw EInvalidOp();
     return Ops::Infinity(negative);
@@ -236,7 +193,7 @@ SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
   // Both significands normalised to [2^63, 2^64): sa x 2^64 / sb has 64 or 65 bits, and a
   // second step gives the 64 bits after them; the remainder says whether anything follows.
   std::uint64_t sa = a.sig_, sb = b.sig_;
-  std::int64_t e = std::int64_t{Ops::ScaledExponent(a)} - Ops::ScaledExponent(b);
+  std::int64_t e = std::int64_t{a.Bits().ScaledExponent()} - b.Bits().ScaledExponent();
   const int za = std::countl_zero(sa), zb = std::countl_zero(sb);
   sa <<= za;
   sb <<= zb;
@@ -257,10 +214,10 @@ int SoftExtended::Compare(SoftExtended a, SoftExtended b, bool ordered) {
     return 2;
   }
   // Magnitudes order as their fields do: exponent first, then significand.
-  const u128 ma = u128{static_cast<std::uint64_t>(Ops::Exponent(a))} << 64 | a.sig_;
-  const u128 mb = u128{static_cast<std::uint64_t>(Ops::Exponent(b))} << 64 | b.sig_;
+  const u128 ma = u128{static_cast<std::uint64_t>(a.Bits().BiasedExponent())} << 64 | a.sig_;
+  const u128 mb = u128{static_cast<std::uint64_t>(b.Bits().BiasedExponent())} << 64 | b.sig_;
   if (ma == 0 && mb == 0) return 0;
-  const bool signA = Ops::Sign(a), signB = Ops::Sign(b);
+  const bool signA = a.Bits().Negative(), signB = b.Bits().Negative();
   if (signA != signB) return signA ? -1 : 1;
   const int magnitude = ma < mb ? -1 : ma > mb ? 1 : 0;
   return signA ? -magnitude : magnitude;
@@ -268,7 +225,7 @@ int SoftExtended::Compare(SoftExtended a, SoftExtended b, bool ordered) {
 
 double ToDouble(SoftExtended x) {
   const ExtendedBits bits = x.Bits();
-  const std::uint64_t sign = std::uint64_t{bits.signExponent} >> 15 << 63;
+  const std::uint64_t sign = std::uint64_t{bits.Negative()} << 63;
   std::uint64_t result;
   if (x.IsNaN()) {
     result = sign | 0x7FF8000000000000u | (bits.significand >> 11);
@@ -277,12 +234,11 @@ double ToDouble(SoftExtended x) {
   } else if (bits.significand == 0) {
     result = sign;
   } else {
-    const int exponent = bits.signExponent & kMaxExponent;
     std::uint64_t s = bits.significand;
     // The exponent of the leading bit, biased as a Double's.
     const int zeros = std::countl_zero(s);
     s <<= zeros;
-    const int biased = (exponent == 0 ? 1 : exponent) - kBias + 1023 - zeros;
+    const int biased = bits.ScaledExponent() + ExtendedBits::kFractionBits + 1023 - zeros;
     if (biased >= 0x7FF) throw EOverflow();
     // 53 bits for a normal Double; fewer, down to none, for a denormal one.
     const std::int64_t drop = biased >= 1 ? 11 : 12 - std::int64_t{biased};
@@ -303,10 +259,10 @@ std::int32_t Round(SoftExtended x) {
   if (x.IsNaN() || x.IsInfinite()) throw EInvalidOp();
   const ExtendedBits bits = x.Bits();
   if (bits.significand == 0) return 0;
-  const int scaled = Ops::ScaledExponent(x);
+  const int scaled = bits.ScaledExponent();
   if (scaled >= 0) throw EInvalidOp(); // at least 2^63
   const u128 rounded = RoundTop64(ShiftRightSticky(u128{bits.significand} << 64, -scaled));
-  const bool negative = (bits.signExponent & kSign) != 0;
+  const bool negative = bits.Negative();
   if (rounded > (negative ? u128{1} << 31 : (u128{1} << 31) - 1)) throw EInvalidOp();
   const auto magnitude = static_cast<std::int64_t>(rounded);
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);

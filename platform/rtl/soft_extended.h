@@ -8,21 +8,15 @@
 
 #include <cstdint>
 
-namespace rtl {
+#include "platform/rtl/extended_bits.h"
 
-// A value's fields: the sign and the biased exponent in one 16-bit word, and the significand.
-struct ExtendedBits {
-  std::uint16_t signExponent = 0;
-  std::uint64_t significand = 0;
-  friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
-};
+namespace rtl {
 
 class SoftExtended {
 public:
   constexpr SoftExtended() = default;
   // Loading a signalling NaN is an invalid operation; a quiet NaN passes.
   SoftExtended(double v);
-  SoftExtended(long double v);
   SoftExtended(std::int32_t v) : SoftExtended(static_cast<std::int64_t>(v)) {}
   SoftExtended(std::int64_t v);
 
@@ -41,7 +35,7 @@ public:
   friend SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
   friend SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
   friend constexpr SoftExtended operator-(SoftExtended a) {
-    a.se_ ^= 0x8000;
+    a.se_ ^= ExtendedBits::kSign;
     return a;
   }
 
@@ -53,8 +47,12 @@ public:
   friend bool operator>(SoftExtended a, SoftExtended b) { return Compare(a, b, true) > 0; }
   friend bool operator>=(SoftExtended a, SoftExtended b) { return Compare(a, b, true) >= 0; }
 
-  bool IsNaN() const { return (se_ & 0x7FFF) == 0x7FFF && (sig_ << 1) != 0; }
-  bool IsInfinite() const { return (se_ & 0x7FFF) == 0x7FFF && (sig_ << 1) == 0; }
+  bool IsNaN() const {
+    return Bits().BiasedExponent() == ExtendedBits::kMaxExponent && (sig_ << 1) != 0;
+  }
+  bool IsInfinite() const {
+    return Bits().BiasedExponent() == ExtendedBits::kMaxExponent && (sig_ << 1) == 0;
+  }
 
 private:
   constexpr SoftExtended(std::uint16_t se, std::uint64_t sig) : se_(se), sig_(sig) {}

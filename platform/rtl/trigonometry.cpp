@@ -255,10 +255,10 @@ enum class Function { Cosine, Sine };
 
 SoftExtended CorrectlyRounded(Function function, SoftExtended x) {
   const ExtendedBits bits = x.Bits();
-  const bool negative = (bits.signExponent & 0x8000) != 0;
-  const int biased = bits.signExponent & 0x7FFF;
-  const std::int64_t exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
-  if (bits.significand == 0 || 63 - std::countl_zero(bits.significand) + exponent < kTinyExponent)
+  const bool negative = bits.Negative();
+  const std::int64_t exponent = bits.ScaledExponent();
+  if (bits.significand == 0 ||
+      ExtendedBits::kFractionBits - std::countl_zero(bits.significand) + exponent < kTinyExponent)
     return function == Function::Sine ? x : SoftExtended(1);
 
   for (std::size_t level = 0;; ++level) {
