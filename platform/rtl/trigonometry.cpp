@@ -48,8 +48,32 @@ private:
   std::array<std::uint64_t, kFractionLimbs.back() + 1> limbs_;
 };
 
-// The approximation is within kErrorUnits units of its last place of the exact value.
+// The approximation is within kErrorUnits units of its last place of the exact value. The
+// budget, term by term, in those units (one unit is 2^-(64 x fraction limbs), of a quarter turn
+// for the reduced fraction and of the value for r and the series):
+// - the reduced fraction falls short by the words of 2/pi after the last one used and by the
+//   product's bits cut below the fraction, each less than one unit of a quarter turn (the words
+//   before the first one used only add multiples of 4); r is that times pi/2.
+constexpr double kTwoOverPiUnits = 2 * 1.5707963267948966;
+// - r = fraction x pi/2: pi/2 cut after as many words as the fraction has limbs (less than one
+//   unit, times a fraction of at most 1/2), and the product's cut (less than one unit). Cosine
+//   and sine move by no more than their argument, so the argument's error is the result's.
+constexpr double kHalfPiUnits = 0.5 + 1;
+// - the series at that r: each 1/m! lies within two units; each bracket c(m) - r^2 (...) cuts
+//   its product (one unit) and uses r^2 cut (one unit, times a bracket of at most 1/2); each
+//   bracket's error reaches the sum multiplied by r^2 <= (pi/4)^2 < 0.62 once more than the
+//   one before, so the brackets' errors sum to less than
+constexpr double kSeriesUnits = (2 + 1 + 0.5) / (1 - 0.62);
+// - sine's final product with r, cut once more (its series' error is multiplied by r < 1);
+constexpr double kSineProductUnits = 1;
+// - the terms after the last 1/m!, an alternating tail below its first term, which MakeSeries
+//   puts below 2^-16 units.
+constexpr double kTailUnits = 1.0 / 65536;
 constexpr std::uint64_t kErrorUnits = 256;
+static_assert(kTwoOverPiUnits + kHalfPiUnits + kSeriesUnits + kSineProductUnits + kTailUnits <
+                  kErrorUnits,
+              "the error budget must stay within the margin the rounding test allows");
+
 // Below this the argument itself (sine) or 1 (cosine) is the correctly rounded result: the
 // next term of the series is below a quarter of the last place.
 constexpr int kTinyExponent = -33;
