@@ -14,7 +14,7 @@ run=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev
 )
-web=(nodejs emscripten binaryen)
+web=(nodejs emscripten binaryen librsvg2-bin)
 package=(build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin)
 test=(
   "${run[@]}" "${web[@]}" "${package[@]}"

@@ -1,0 +1,33 @@
+"use strict";
+// Keeps the site's files for use without a network. The build writes its files and a name made
+// from their contents in place of the two markers below, so that a new build is a new worker:
+// it keeps the new files and drops the old ones.
+const CACHE = "quavenor-@BUILD@";
+const FILES = [@FILES@];
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(["./", ...FILES])));
+  self.skipWaiting();
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys())
+      if (name.startsWith("quavenor-") && name !== CACHE) await caches.delete(name);
+    await self.clients.claim();
+  })());
+});
+
+// The network first, so that every visit online gets the newest files together; the kept ones
+// when it fails. The page itself answers for any of its addresses.
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== location.origin) return;
+  event.respondWith(fetch(request).catch(async () => {
+    const cache = await caches.open(CACHE);
+    const kept = request.mode === "navigate"
+      ? await cache.match("./")
+      : await cache.match(request, { ignoreSearch: true });
+    return kept || Response.error();
+  }));
+});
