@@ -2,33 +2,182 @@
 // The page's side of Quavenor's browser widget set: one element per peer, made and changed when
 // the program says so, and the user's clicks passed back to the program by the peer's number.
 
+// ---- one builder per kind of peer, as the web_*.cpp files make them ----
+
+// A control: a box whose place the style sheet reads from custom properties.
+class ControlElement {
+  constructor(root) {
+    this.root = root;
+    root.classList.add("control");
+  }
+  // Where child peers' elements go; it takes the colours and the font.
+  get client() {
+    return this.root;
+  }
+  place(left, top, width, height) {
+    const style = this.root.style;
+    Object.entries({ left, top, width, height }).forEach(([k, v]) => style.setProperty("--" + k, v + "px"));
+  }
+  setCaption(text) {
+    this.root.textContent = text;
+  }
+}
+
+// web_forms.cpp: a window from the page's template, its frame placed, its client area sized.
+class FormElement extends ControlElement {
+  constructor(page, id) {
+    super(document.getElementById("window-template").content.firstElementChild.cloneNode(true));
+    this.root.classList.remove("control");
+    [this.bar, this.caption, this.closeBox, this.inner] =
+      ["titlebar", "caption", "close", "client"].map((name) => this.root.querySelector("." + name));
+    this.caption.id = "caption-" + id;
+    this.root.setAttribute("aria-labelledby", this.caption.id);
+    this.closeBox.addEventListener("click", () => page.call("_WebClose", id));
+    page.makeMovable(this);
+  }
+  get client() {
+    return this.inner;
+  }
+  setCaption(text) {
+    this.caption.textContent = text;
+    this.closeBox.title = "Close " + text;
+    this.closeBox.setAttribute("aria-label", this.closeBox.title);
+  }
+}
+
+// web_controls.cpp: the page's own button, and a line of text.
+class ButtonElement extends ControlElement {
+  constructor(page, id) {
+    super(document.createElement("button"));
+    this.root.type = "button";
+    this.root.addEventListener("click", () => page.call("_WebClick", id));
+  }
+}
+
+class TextElement extends ControlElement {
+  constructor() {
+    super(document.createElement("div"));
+    this.root.classList.add("text");
+  }
+}
+
+// web_extctrls.cpp: a panel, and an image whose canvas holds its bitmap's pixels.
+class PanelElement extends ControlElement {
+  constructor() {
+    super(document.createElement("div"));
+  }
+}
+
+class ImageElement extends ControlElement {
+  constructor(page, id) {
+    super(document.createElement("canvas"));
+    this.root.setAttribute("role", "img");
+    this.changed = () => {
+      page.imageChanged(id);
+      page.fitPictures();
+    };
+  }
+  // A canvas that changes size loses its pixels: they are copied again.
+  place(left, top, width, height) {
+    super.place(left, top, width, height);
+    if (this.root.width === width && this.root.height === height) return;
+    Object.assign(this.root, { width, height });
+    this.changed();
+  }
+  // One buffer per canvas, made again only when the bitmap's size changes.
+  imageData(width, height) {
+    if (this.image?.width !== width || this.image?.height !== height)
+      this.image = this.root.getContext("2d").createImageData(width, height);
+    return this.image;
+  }
+  putImage(image) {
+    this.root.getContext("2d").putImageData(image, 0, 0);
+  }
+}
+
+const builders = {
+  form: FormElement,
+  button: ButtonElement,
+  text: TextElement,
+  panel: PanelElement,
+  image: ImageElement,
+};
+
+// ---- loading, with each failure named in the user's words ----
+
+class LoadFailure extends Error {}
+
+const cannotStart = (cause) => new LoadFailure(`Quavenor cannot start: ${cause}. Reload the ` +
+  "page; if this message stays, the site needs all its files copied to it again.");
+
+// The program's code, fetched here so that a failure names the file and its cause.
+async function instantiateProgram(imports) {
+  const file = "quavenor.wasm";
+  const response = await fetch(file).catch(() => {
+    throw new LoadFailure(`Quavenor cannot start: the connection failed while loading ${file}. ` +
+      "Check the network connection and reload the page.");
+  });
+  if (!response.ok) throw cannotStart(`${file} could not be loaded (${response.status} ${response.statusText})`);
+  try {
+    // Compiled while it downloads where the server names its type.
+    return response.headers.get("Content-Type") === "application/wasm"
+      ? await WebAssembly.instantiateStreaming(response, imports)
+      : await WebAssembly.instantiate(await response.arrayBuffer(), imports);
+  } catch (error) {
+    throw cannotStart(`${file} is damaged or does not belong with quavenor.js (${error.message})`);
+  }
+}
+
+function checkCanLoad() {
+  if (location.protocol === "file:")
+    throw new LoadFailure("Quavenor cannot start from a file opened on this computer: the " +
+      "browser loads its program only from a web server. Serve this folder, for example with " +
+      "\u201cpython3 -m http.server\u201d run in it, and open http://localhost:8000/ .");
+  if (typeof createQuavenor !== "function") throw cannotStart("quavenor.js is missing or damaged");
+}
+
+// ---- the page ----
+
 class QuavenorPage {
-  constructor(desktop, notice, noticeText, startAgain) {
+  constructor(desktop, notice) {
     this.desktop = desktop;
     this.notice = notice;
-    this.noticeText = noticeText;
     this.elements = new Map();
     this.dirtyImages = new Set();
     this.topZ = 0;
     this.program = null;
-    startAgain.addEventListener("click", () => this.start());
+    notice.querySelector("button").addEventListener("click", () => this.start());
+    addEventListener("resize", () => this.fitPictures());
   }
 
-  // Starts a fresh copy of the program; resolves once its windows are on the page.
-  async start() {
+  // Starts a fresh copy of the program, unless one runs or is starting; resolves once its
+  // windows are on the page.
+  start() {
+    if (!this.program) this.starting = this.run();
+    return this.starting;
+  }
+
+  async run() {
+    this.reset();
     this.notice.hidden = true;
-    this.desktop.replaceChildren();
-    this.elements.clear();
-    this.dirtyImages.clear();
     document.body.dataset.state = "starting";
+    let loadFailed;
+    const failure = new Promise((_, reject) => (loadFailed = reject));
     // The program's first pictures are copied while it starts, before the factory resolves:
     // its exports are on this object by then.
-    const program = { page: this };
+    const program = {
+      page: this,
+      instantiateWasm(imports, receive) {
+        instantiateProgram(imports).then((made) => receive(made.instance, made.module), loadFailed);
+        return {};
+      },
+    };
     this.program = program;
     try {
-      await createQuavenor(program);
+      checkCanLoad();
+      await Promise.race([createQuavenor(program), failure]);
     } catch (error) {
-      this.failed(error);
+      if (this.program === program) this.failed(error);
       return;
     }
     await new Promise((shown) => requestAnimationFrame(shown));
@@ -38,75 +187,35 @@ class QuavenorPage {
     }
   }
 
+  reset() {
+    this.desktop.replaceChildren();
+    this.elements.clear();
+    this.dirtyImages.clear();
+  }
+
   // ---- calls from the program ----
 
   create(id, parent, kind) {
-    const item = { kind, root: null, client: null, caption: null, canvas: null, image: null };
-    if (kind === "form") {
-      item.root = document.createElement("section");
-      item.root.className = "window";
-      item.root.setAttribute("role", "dialog");
-      const bar = document.createElement("div");
-      bar.className = "titlebar";
-      item.caption = document.createElement("span");
-      item.caption.className = "caption";
-      const close = document.createElement("button");
-      close.className = "close";
-      close.type = "button";
-      close.title = "Close";
-      close.setAttribute("aria-label", "Close");
-      close.textContent = "\u00d7";
-      close.addEventListener("click", () => this.call("_WebClose", id));
-      bar.append(item.caption, close);
-      item.client = document.createElement("div");
-      item.client.className = "client";
-      item.root.append(bar, item.client);
-      this.makeMovable(item.root, bar);
-    } else if (kind === "button") {
-      item.root = document.createElement("button");
-      item.root.type = "button";
-      item.root.addEventListener("click", () => this.call("_WebClick", id));
-    } else if (kind === "image") {
-      item.root = item.canvas = document.createElement("canvas");
-      item.root.setAttribute("role", "img");
-    } else {
-      item.root = document.createElement("div");
-      if (kind === "text") item.root.classList.add("text");
-    }
-    if (kind !== "form") item.root.classList.add("control");
+    if (!builders[kind]) throw new Error("The page has no element for a " + kind);
+    const item = new builders[kind](this, id);
     item.root.dataset.peer = id;
-    const container = this.elements.get(parent);
-    (container ? container.client || container.root : this.desktop).append(item.root);
+    (this.elements.get(parent)?.client || this.desktop).append(item.root);
     this.elements.set(id, item);
   }
 
   destroy(id) {
-    const item = this.elements.get(id);
-    if (!item) return;
-    item.root.remove();
+    this.elements.get(id)?.root.remove();
     this.elements.delete(id);
     this.dirtyImages.delete(id);
   }
 
   // Forms: the outer frame's place and the client area's size; controls: their box.
   setBounds(id, left, top, width, height) {
-    const item = this.elements.get(id);
-    item.root.style.left = left + "px";
-    item.root.style.top = top + "px";
-    const sized = item.client || item.root;
-    sized.style.width = width + "px";
-    sized.style.height = height + "px";
-    // A canvas that changes size loses its pixels: they are copied again.
-    if (item.canvas && (item.canvas.width !== width || item.canvas.height !== height)) {
-      item.canvas.width = width;
-      item.canvas.height = height;
-      this.imageChanged(id);
-    }
+    this.elements.get(id).place(left, top, width, height);
   }
 
   setCaption(id, text) {
-    const item = this.elements.get(id);
-    (item.caption || item.root).textContent = text;
+    this.elements.get(id).setCaption(text);
   }
 
   // Empty texts leave the element's own (a button's caption, a window's title).
@@ -118,24 +227,22 @@ class QuavenorPage {
     }
   }
 
+  // A window that shows comes to the front, and replaces the page's sketch of the windows.
   setVisible(id, visible) {
     const item = this.elements.get(id);
     item.root.hidden = !visible;
-    if (visible && item.kind === "form") item.root.style.zIndex = ++this.topZ;
+    if (!visible || !(item instanceof FormElement)) return;
+    item.root.style.zIndex = ++this.topZ;
+    this.desktop.querySelectorAll(".sketch").forEach((sketch) => sketch.remove());
   }
 
   setStyle(id, background, color, fontPixels) {
-    const item = this.elements.get(id);
-    const styled = item.client || item.root;
-    styled.style.background = background;
-    styled.style.color = color;
-    styled.style.font = fontPixels + "px sans-serif";
+    Object.assign(this.elements.get(id).client.style, { background, color, font: fontPixels + "px sans-serif" });
   }
 
   // The form's controls in tab order: the page moves focus in the order of its elements.
   setTabOrder(form, ids) {
-    const client = this.elements.get(form).client;
-    for (const id of ids) client.append(this.elements.get(id).root);
+    this.elements.get(form).client.append(...ids.map((id) => this.elements.get(id).root));
   }
 
   // The bitmap changed: its pixels are copied once the event that changed it is done.
@@ -144,22 +251,15 @@ class QuavenorPage {
     if (!item) return;
     if (this.dirtyImages.size === 0) queueMicrotask(() => this.copyImages());
     this.dirtyImages.add(id);
-    item.canvas.dataset.pending = "1";
+    item.root.dataset.pending = "1";
   }
 
-  // One buffer per canvas, made again only when the bitmap's size changes.
   imageData(id, width, height) {
-    const item = this.elements.get(id);
-    if (!item.image || item.image.width !== width || item.image.height !== height)
-      item.image = item.canvas.getContext("2d").createImageData(width, height);
-    return item.image;
+    return this.elements.get(id).imageData(width, height);
   }
 
   putImage(id, image) {
-    const canvas = this.elements.get(id).canvas;
-    const context = canvas.getContext("2d");
-    context.imageSmoothingEnabled = false;
-    context.putImageData(image, 0, 0);
+    this.elements.get(id).putImage(image);
   }
 
   copyImages() {
@@ -168,31 +268,18 @@ class QuavenorPage {
     for (const id of ids) {
       if (!this.program || !this.elements.has(id)) continue;
       this.program._WebPaint(id);
-      this.elements.get(id).canvas.dataset.pending = "0";
+      this.elements.get(id).root.dataset.pending = "0";
     }
   }
 
   // Modal: nothing else on the page takes a click until OK closes it.
   errorBox(title, message) {
-    const box = document.createElement("dialog");
-    box.className = "error-box";
-    box.setAttribute("role", "alertdialog");
-    const bar = document.createElement("div");
-    bar.className = "titlebar";
-    bar.textContent = title;
-    const text = document.createElement("p");
-    text.className = "message";
-    text.textContent = message;
-    const form = document.createElement("form");
-    form.method = "dialog";
-    const ok = document.createElement("button");
-    ok.textContent = "OK";
-    form.append(ok);
-    box.append(bar, text, form);
+    const box = document.getElementById("error-box-template").content.firstElementChild.cloneNode(true);
+    box.querySelector(".titlebar").textContent = title;
+    box.querySelector(".message").textContent = message;
     box.addEventListener("close", () => box.remove());
     document.body.append(box);
     box.showModal();
-    ok.focus();
   }
 
   // ---- events to the program ----
@@ -202,54 +289,73 @@ class QuavenorPage {
     try {
       this.program[entry](id);
     } catch (error) {
-      if (error && error.name === "ExitStatus") this.ended();
+      if (error?.name === "ExitStatus") this.stop("Quavenor has ended.", "ended");
       else this.failed(error);
     }
   }
 
-  ended() {
-    this.stop("Quavenor has ended.");
-    document.body.dataset.state = "ended";
-  }
-
   failed(error) {
-    this.stop("Quavenor stopped with an error: " + (error && error.message ? error.message : error));
-    document.body.dataset.state = "failed";
+    const text = error instanceof LoadFailure ? error.message
+      : "Quavenor stopped with an error: " + (error?.message || error);
+    this.stop(text, "failed");
   }
 
-  stop(text) {
+  // The message stands at the top of the window, and a screen reader hears it.
+  stop(text, state) {
     this.program = null;
-    this.desktop.replaceChildren();
-    this.elements.clear();
-    this.dirtyImages.clear();
-    this.noticeText.textContent = text;
+    this.reset();
+    this.notice.querySelector(".message").textContent = text;
     this.notice.hidden = false;
+    this.notice.focus();
+    document.body.dataset.state = state;
   }
 
-  // Dragging the title bar moves the window; a press anywhere on it brings it to the front.
-  makeMovable(window, bar) {
-    window.addEventListener("pointerdown", () => (window.style.zIndex = ++this.topZ));
+  // ---- the windows on the page ----
+
+  // Dragging the title bar with a mouse, a finger or a pen moves the window as far as the
+  // page's edges; a press anywhere on it brings it to the front.
+  makeMovable({ root, bar }) {
+    let offsetX = 0, offsetY = 0;
+    root.addEventListener("pointerdown", () => (root.style.zIndex = ++this.topZ));
     bar.addEventListener("pointerdown", (down) => {
-      if (down.target !== bar && !down.target.classList.contains("caption")) return;
-      const startX = down.clientX - window.offsetLeft;
-      const startY = down.clientY - window.offsetTop;
+      if (down.target.closest(".close")) return;
+      const [from, page, x0, y0] = [root.getBoundingClientRect(), this.desktop.getBoundingClientRect(), offsetX, offsetY];
+      // A window partly outside may move back in, never further out.
+      const limit = (delta, low, high) => Math.min(Math.max(delta, Math.min(low, 0)), Math.max(high, 0));
       const move = (e) => {
-        window.style.left = e.clientX - startX + "px";
-        window.style.top = e.clientY - startY + "px";
+        offsetX = x0 + limit(e.clientX - down.clientX, page.left - from.left, page.right - from.right);
+        offsetY = y0 + limit(e.clientY - down.clientY, page.top - from.top, page.bottom - from.bottom);
+        root.style.translate = `${offsetX}px ${offsetY}px`;
       };
+      const listeners = { pointermove: move, pointerup: end, pointercancel: end };
+      function end() {
+        for (const [type, listener] of Object.entries(listeners)) bar.removeEventListener(type, listener);
+      }
       bar.setPointerCapture(down.pointerId);
-      bar.addEventListener("pointermove", move);
-      bar.addEventListener("pointerup", () => bar.removeEventListener("pointermove", move), {
-        once: true,
-      });
+      for (const [type, listener] of Object.entries(listeners)) bar.addEventListener(type, listener);
     });
+  }
+
+  // A bitmap pixel covers a whole number of device pixels, so the plot's squares stay even: as
+  // many as fit the page's width, never more than at one CSS pixel, the desktop's layout.
+  fitPictures() {
+    const ratio = devicePixelRatio;
+    const sizes = getComputedStyle(document.documentElement);
+    const frame = ["--frame-border", "--page-margin"].reduce((sum, name) => sum + 2 * parseFloat(sizes.getPropertyValue(name)), 0);
+    for (const canvas of this.desktop.querySelectorAll(".window > .client canvas")) {
+      const fits = Math.floor(((document.documentElement.clientWidth - frame) * ratio) / canvas.width);
+      const zoom = Math.max(1, Math.min(Math.floor(ratio), fits)) / ratio;
+      canvas.closest(".client").style.zoom = zoom === 1 ? "" : zoom;
+    }
+    // The next change of resolution (browser zoom, another screen) fits them again.
+    if (this.watchedRatio === ratio) return;
+    this.watchedRatio = ratio;
+    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener("change", () => this.fitPictures(), { once: true });
   }
 }
 
-const quavenorPage = new QuavenorPage(
-  document.getElementById("desktop"),
-  document.getElementById("notice"),
-  document.getElementById("notice-text"),
-  document.getElementById("start-again"),
-);
+const quavenorPage = new QuavenorPage(document.getElementById("desktop"), document.getElementById("notice"));
+quavenorPage.fitPictures();
 quavenorPage.start();
+// After one visit the page starts without a network (service-worker.js).
+navigator.serviceWorker?.register("service-worker.js").catch(() => {});

@@ -36,7 +36,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             file = name[len("/hooks/") :]
             if file == "quavenor.js":
                 return HOOKS_JS
-            if file == "quavenor-hooks.wasm":
+            if file == "quavenor.wasm":
                 return HOOKS_JS[: -len(".js")] + ".wasm"
             return super().translate_path("/" + file)
         return super().translate_path(path)
