@@ -6,6 +6,7 @@
 #   test     the test command: the suites, sanitizers, fuzzing, the other processor, desktops
 #   web      building the browser version
 #   package  building and checking the Debian package, and rendering the icon
+#   npm      npm, where Node.js came without it (the page's tests install axe-core with it)
 set -euo pipefail
 
 run=(
@@ -35,7 +36,8 @@ for g in "${groups[@]}"; do
   test) wanted+=("${test[@]}") ;;
   web) wanted+=("${run[@]}" "${web[@]}") ;;
   package) wanted+=("${run[@]}" "${package[@]}") ;;
-  *) echo "install-deps: unknown group '$g' (run, test, web or package)" >&2; exit 2 ;;
+  npm) wanted+=(npm) ;;
+  *) echo "install-deps: unknown group '$g' (run, test, web, package or npm)" >&2; exit 2 ;;
   esac
 done
 

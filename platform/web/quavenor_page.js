@@ -234,6 +234,7 @@ class QuavenorPage {
     if (!visible || !(item instanceof FormElement)) return;
     item.root.style.zIndex = ++this.topZ;
     this.desktop.querySelectorAll(".sketch").forEach((sketch) => sketch.remove());
+    this.fitPictures();
   }
 
   setStyle(id, background, color, fontPixels) {
@@ -313,39 +314,52 @@ class QuavenorPage {
   // ---- the windows on the page ----
 
   // Dragging the title bar with a mouse, a finger or a pen moves the window as far as the
-  // page's edges; a press anywhere on it brings it to the front.
+  // page's left, top and right edges (downwards the page grows, as pages do); a press anywhere
+  // on it brings it to the front.
   makeMovable({ root, bar }) {
     let offsetX = 0, offsetY = 0;
     root.addEventListener("pointerdown", () => (root.style.zIndex = ++this.topZ));
     bar.addEventListener("pointerdown", (down) => {
       if (down.target.closest(".close")) return;
-      const [from, page, x0, y0] = [root.getBoundingClientRect(), this.desktop.getBoundingClientRect(), offsetX, offsetY];
+      const [from, x0, y0] = [root.getBoundingClientRect(), offsetX, offsetY];
+      const pageRight = document.documentElement.scrollWidth - scrollX;
       // A window partly outside may move back in, never further out.
       const limit = (delta, low, high) => Math.min(Math.max(delta, Math.min(low, 0)), Math.max(high, 0));
       const move = (e) => {
-        offsetX = x0 + limit(e.clientX - down.clientX, page.left - from.left, page.right - from.right);
-        offsetY = y0 + limit(e.clientY - down.clientY, page.top - from.top, page.bottom - from.bottom);
+        offsetX = x0 + limit(e.clientX - down.clientX, -scrollX - from.left, pageRight - from.right);
+        offsetY = y0 + limit(e.clientY - down.clientY, -scrollY - from.top, Infinity);
         root.style.translate = `${offsetX}px ${offsetY}px`;
       };
-      const listeners = { pointermove: move, pointerup: end, pointercancel: end };
-      function end() {
+      const end = () => {
         for (const [type, listener] of Object.entries(listeners)) bar.removeEventListener(type, listener);
-      }
+        this.fitPictures();
+      };
+      const listeners = { pointermove: move, pointerup: end, pointercancel: end };
       bar.setPointerCapture(down.pointerId);
       for (const [type, listener] of Object.entries(listeners)) bar.addEventListener(type, listener);
     });
   }
 
   // A bitmap pixel covers a whole number of device pixels, so the plot's squares stay even: as
-  // many as fit the page's width, never more than at one CSS pixel, the desktop's layout.
+  // many as fit the page's width, never more than at one CSS pixel, the desktop's layout. A
+  // transform scales exactly where a CSS size would be rounded; the margins give back the room.
   fitPictures() {
     const ratio = devicePixelRatio;
     const sizes = getComputedStyle(document.documentElement);
     const frame = ["--frame-border", "--page-margin"].reduce((sum, name) => sum + 2 * parseFloat(sizes.getPropertyValue(name)), 0);
     for (const canvas of this.desktop.querySelectorAll(".window > .client canvas")) {
+      const client = canvas.closest(".client");
       const fits = Math.floor(((document.documentElement.clientWidth - frame) * ratio) / canvas.width);
-      const zoom = Math.max(1, Math.min(Math.floor(ratio), fits)) / ratio;
-      canvas.closest(".client").style.zoom = zoom === 1 ? "" : zoom;
+      const scale = Math.max(1, Math.min(Math.floor(ratio), fits)) / ratio;
+      const box = getComputedStyle(client);
+      const [width, height] = ["--width", "--height"].map((size) => (scale - 1) * parseFloat(box.getPropertyValue(size)) + "px");
+      Object.assign(client.style, scale === 1 ? { transform: "", marginRight: "", marginBottom: "" }
+        : { transform: `scale(${scale})`, marginRight: width, marginBottom: height });
+      // The picture starts on a device pixel's edge.
+      const at = client.getBoundingClientRect();
+      const shift = (css, scroll) => (Math.round((css + scroll) * ratio) - (css + scroll) * ratio) / ratio;
+      const [dx, dy] = [shift(at.left, scrollX), shift(at.top, scrollY)];
+      if (dx || dy) client.style.transform = `translate(${dx}px, ${dy}px) ` + (scale === 1 ? "" : `scale(${scale})`);
     }
     // The next change of resolution (browser zoom, another screen) fits them again.
     if (this.watchedRatio === ratio) return;

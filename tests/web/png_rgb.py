@@ -1,10 +1,12 @@
-"""Reads the 8-bit RGB, non-interlaced PNG files that quavenor-render writes."""
+"""Reads the 8-bit RGB or RGBA, non-interlaced PNG files that quavenor-render, rsvg-convert and
+Chromium's screenshots write."""
 import struct
 import zlib
 
 
 def read_png_rgb(path):
-    """Returns (width, height, rows) with rows a list of bytes, three per pixel."""
+    """Returns (width, height, rows) with rows a list of bytes, three per pixel (red, green, blue:
+    the alpha channel, if any, is left out)."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -21,18 +23,19 @@ def read_png_rgb(path):
         elif kind == b"IEND":
             break
     width, height, depth, colour, _, _, interlace = header
-    if (depth, colour, interlace) != (8, 2, 0):
-        raise ValueError(f"{path}: only 8-bit RGB without interlacing is read here")
+    if depth != 8 or colour not in (2, 6) or interlace != 0:
+        raise ValueError(f"{path}: only 8-bit RGB or RGBA without interlacing is read here")
     raw = zlib.decompress(idat)
-    stride = width * 3
+    step = 3 if colour == 2 else 4
+    stride = width * step
     rows, previous = [], bytearray(stride)
     for y in range(height):
         start = y * (stride + 1)
         kind, line = raw[start], bytearray(raw[start + 1 : start + 1 + stride])
         for x in range(stride):
-            left = line[x - 3] if x >= 3 else 0
+            left = line[x - step] if x >= step else 0
             up = previous[x]
-            corner = previous[x - 3] if x >= 3 else 0
+            corner = previous[x - step] if x >= step else 0
             if kind == 1:
                 line[x] = (line[x] + left) & 0xFF
             elif kind == 2:
@@ -46,6 +49,6 @@ def read_png_rgb(path):
                 line[x] = (line[x] + pred) & 0xFF
             elif kind != 0:
                 raise ValueError(f"{path}: unknown row filter {kind}")
-        rows.append(bytes(line))
+        rows.append(bytes(line) if step == 3 else bytes(b for i, b in enumerate(line) if i % 4 != 3))
         previous = line
     return width, height, rows

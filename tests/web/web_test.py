@@ -1,136 +1,63 @@
 #!/usr/bin/python3
-"""Quavenor's page in headless Chromium: the windows, the canvas against quavenor-render's
-pictures, the end of the program and the error box.
+"""Quavenor's page in headless Chromium at a desktop's size: the windows, the canvas against
+quavenor-render's pictures, the end of the program and the error box, the page's messages,
+moving windows, accessibility, and the files that make the site installable.
 
-usage: web_test.py SITE_DIR HOOKS_JS QUAVENOR_RENDER
-HOOKS_JS is the test build of the program (quavenor-hooks.js with its .wasm beside it); the
-page is served with it under /hooks/ for the error box, and as built everywhere else."""
-import base64
-import functools
-import http.server
+usage: web_test.py SITE_DIR HOOKS_JS QUAVENOR_RENDER   (page_fixture.py says what they are)"""
+import json
 import os
+import re
 import subprocess
-import sys
 import tempfile
-import threading
 import unittest
 
-from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
 
-from chromium import start_chromium
+from page_fixture import SITE, PageTestCase, main
 from png_rgb import read_png_rgb
 
-SITE, HOOKS_JS, RENDER = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
-# Generous: it bounds a wait for a condition on a busy machine, it is not a speed target.
-WAIT_SECONDS = 60
+HERE = os.path.dirname(os.path.abspath(__file__))
+AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
+STAMP = os.path.join(HERE, "..", "..", "platform", "web", "stamp_service_worker.cmake")
+SERVICE_WORKER = os.path.join(HERE, "..", "..", "platform", "web", "service-worker.js")
 
+# The page's windows as the page's markup sketches them, or as the program made them: caption,
+# place and client size, and each button, line of text and canvas with its place and size.
+WINDOWS = """
+const done = arguments[0];
+const describe = (root) => [...root.querySelectorAll('#desktop > .window')].map((w) => {
+  const box = (e) => ['--left', '--top', '--width', '--height'].map((p) => e.style.getPropertyValue(p));
+  return [w.querySelector('.caption').textContent, box(w),
+          [...w.querySelectorAll('.client button, .client .text')].map((c) => [c.textContent, box(c)]),
+          [...w.querySelectorAll('canvas')].map((c) => [c.width, c.height])];
+}).sort();
+fetch('index.html').then((r) => r.text()).then((html) => done(JSON.stringify(
+  [describe(new DOMParser().parseFromString(html, 'text/html')), describe(document)])));
+"""
 
-class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    """The site as built; under /hooks/ the same site with the test build of the program."""
-
-    def translate_path(self, path):
-        name = path.split("?", 1)[0]
-        if name.startswith("/hooks/"):
-            file = name[len("/hooks/") :]
-            if file == "quavenor.js":
-                return HOOKS_JS
-            if file == "quavenor.wasm":
-                return HOOKS_JS[: -len(".js")] + ".wasm"
-            return super().translate_path("/" + file)
-        return super().translate_path(path)
-
-    def log_message(self, *args):
-        pass
-
-
-
-CANVAS_RGBA = """
-const canvas = document.querySelector('canvas');
-const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-let text = '';
-for (let i = 0; i < data.length; i += 0x8000)
-  text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-return [canvas.width, canvas.height, btoa(text)];
+AXE_RUN = """
+const done = arguments[0];
+axe.run(document, {resultTypes: ['violations']}).then(
+  (r) => done(r.violations.map((v) => [v.id, v.impact, v.nodes.map((n) => n.target)])),
+  (e) => done(String(e)));
 """
 
 
-class QuavenorPage(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        handler = functools.partial(SiteHandler, directory=SITE)
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
-        cls.pictures = {}
-        cls.folder = tempfile.TemporaryDirectory()
-        for presses in (1, 2):
-            png = os.path.join(cls.folder.name, f"presses-{presses}.png")
-            subprocess.run([RENDER, "--presses", str(presses), png], check=True)
-            cls.pictures[presses] = read_png_rgb(png)
-        cls.browser = start_chromium()
+def contrast(foreground, background):
+    """The contrast ratio of two colours given as #rgb or #rrggbb, as WCAG defines it."""
+    def luminance(colour):
+        digits = colour[1:] if len(colour) == 7 else "".join(2 * d for d in colour[1:])
+        channels = [int(digits[i : i + 2], 16) / 255 for i in (0, 2, 4)]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted([luminance(foreground), luminance(background)], reverse=True)
+    return (light + 0.05) / (dark + 0.05)
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.shutdown()
-        cls.folder.cleanup()
 
+class QuavenorPage(PageTestCase):
     def setUp(self):
         self.open(self.url)
-
-    def open(self, url):
-        self.browser.get(url)
-        self.wait_for_state("running")
-
-    def wait_for_state(self, state):
-        WebDriverWait(self.browser, WAIT_SECONDS).until(
-            lambda b: b.execute_script("return document.body.dataset.state") in (state, "failed")
-        )
-        self.assertEqual(self.body_state(), state, self.notice())
-
-    def body_state(self):
-        return self.browser.execute_script("return document.body.dataset.state")
-
-    def notice(self):
-        return self.browser.find_element(By.ID, "notice-text").get_attribute("textContent")
-
-    def window(self, caption):
-        for window in self.browser.find_elements(By.CSS_SELECTOR, "#desktop > .window"):
-            if window.find_element(By.CLASS_NAME, "caption").get_attribute("textContent") == caption:
-                return window
-        return None
-
-    def button(self, caption):
-        return next(b for b in self.browser.find_elements(By.CSS_SELECTOR, ".client button")
-                    if b.text == caption)
-
-    def click_and_wait(self, element):
-        element.click()
-        WebDriverWait(self.browser, WAIT_SECONDS).until(
-            lambda b: b.execute_script(
-                "const c = document.querySelector('canvas');"
-                "return !c || c.dataset.pending !== '1'"
-            )
-        )
-
-    def canvas_rows(self):
-        width, height, rgba = self.browser.execute_script(CANVAS_RGBA)
-        data = base64.b64decode(rgba)
-        rows = []
-        for y in range(height):
-            line = data[y * width * 4 : (y + 1) * width * 4]
-            rows.append(bytes(b for i, b in enumerate(line) if i % 4 != 3))
-            self.assertEqual(set(line[3::4]), {255}, f"row {y} is not opaque")
-        return width, height, rows
-
-    def assert_canvas_equals(self, picture, what):
-        width, height, rows = self.canvas_rows()
-        self.assertEqual((width, height), picture[:2], what)
-        differing = [(x, y) for y in range(height) for x in range(width)
-                     if rows[y][3 * x : 3 * x + 3] != picture[2][y][3 * x : 3 * x + 3]]
-        self.assertEqual(len(differing), 0, f"{what}: first differing pixels {differing[:5]}")
 
     def test_both_windows_with_captions_places_and_controls(self):
         panel, plot = self.window("Control Panel"), self.window("Quavenor")
@@ -213,8 +140,131 @@ class QuavenorPage(unittest.TestCase):
         self.click_and_wait(draw)
         self.assert_canvas_equals(self.pictures[1], "after the next click")
 
+    def test_failures_are_named_at_the_top_of_the_window(self):
+        for path, expected in [
+            ("without/quavenor.wasm/", "quavenor.wasm could not be loaded (404"),
+            ("damaged/quavenor.wasm/", "quavenor.wasm is damaged"),
+            ("without/quavenor.js/", "quavenor.js is missing or damaged"),
+        ]:
+            with self.subTest(path=path):
+                self.browser.get(self.url + path)
+                self.wait_for_state("failed")
+                self.assertIn(expected, self.notice())
+                self.assertNotIn("Aborted", self.notice())
+                self.assert_notice_at_the_top()
+        self.browser.get("file://" + os.path.abspath(os.path.join(SITE, "index.html")))
+        self.wait_for_state("failed")
+        self.assertIn("Serve this folder", self.notice())
+        self.assertIn("python3 -m http.server", self.notice())
+
+    def assert_notice_at_the_top(self):
+        notice = self.browser.find_element(By.ID, "notice")
+        self.assertTrue(notice.is_displayed())
+        left, top, right, bottom = self.rect(notice)
+        self.assertLess(top, 20, "the message is not at the top of the window")
+        self.assertLessEqual(bottom, self.browser.execute_script("return innerHeight"))
+
+    def test_after_exit_the_message_is_at_the_top_has_the_focus_and_is_announced(self):
+        self.click_and_wait(self.button("Exit"))
+        self.wait_for_state("ended")
+        self.assert_notice_at_the_top()
+        self.assertEqual(self.browser.execute_script("return document.activeElement.id"), "notice")
+        notice = self.browser.find_element(By.ID, "notice")
+        self.assertEqual(notice.get_attribute("aria-live"), "polite")
+
+    def test_a_second_start_while_the_program_runs_starts_nothing(self):
+        error = self.browser.execute_async_script(
+            "const done = arguments[0];"
+            "Promise.all([quavenorPage.start(), quavenorPage.start()]).then(() => done(null), done);")
+        self.assertIsNone(error)
+        self.assertEqual(len(self.browser.find_elements(By.CSS_SELECTOR, "#desktop > .window")), 2)
+        self.assertEqual(self.body_state(), "running")
+        self.click_and_wait(self.button("Draw"))
+        self.assert_canvas_equals(self.pictures[1], "after a press")
+
+    def test_a_title_bar_drag_moves_the_window_and_stops_at_the_page_edge(self):
+        plot = self.window("Quavenor")
+        bar = plot.find_element(By.CLASS_NAME, "caption")
+        before = self.rect(plot)
+        ActionChains(self.browser).click_and_hold(bar).move_by_offset(40, 30).release().perform()
+        self.assertEqual(self.rect(plot), [before[0] + 40, before[1] + 30, before[2] + 40, before[3] + 30])
+        # Past the top left corner (the pointer itself stays in the viewport, near its corner).
+        ActionChains(self.browser).click_and_hold(bar).move_by_offset(-340, -190).release().perform()
+        left, top, _, _ = self.rect(plot)
+        self.assertEqual((left, top), (0, 0))
+        close = plot.find_element(By.CLASS_NAME, "close")
+        self.assertGreaterEqual(self.rect(close)[1], 0)
+        close.click()
+        self.wait_for_state("ended")
+
+    def test_the_page_sketches_the_windows_that_the_program_makes(self):
+        sketched, made = json.loads(self.browser.execute_async_script(WINDOWS))
+        self.assertEqual(sketched, made)
+        self.assertEqual(len(made), 2)
+
+    def test_no_accessibility_violation_before_and_after_draw(self):
+        with open(AXE, encoding="utf-8") as f:
+            self.browser.execute_script(f.read())
+        self.assertEqual(self.browser.execute_async_script(AXE_RUN), [], "before Draw")
+        self.click_and_wait(self.button("Draw"))
+        self.assertEqual(self.browser.execute_async_script(AXE_RUN), [], "after Draw")
+        # Each window is named by its caption, each close box by its window.
+        names = self.browser.execute_script("""
+          return [...document.querySelectorAll('#desktop > .window')].map((w) => [
+            document.getElementById(w.getAttribute('aria-labelledby')).textContent,
+            w.querySelector('.close').getAttribute('aria-label')]);""")
+        self.assertEqual(sorted(names), [["Control Panel", "Close Control Panel"],
+                                         ["Quavenor", "Close Quavenor"]])
+        # axe cannot judge text on a gradient: white captions against both of its ends.
+        colours = self.browser.execute_script(
+            "const s = getComputedStyle(document.documentElement);"
+            "return ['--caption-text', '--caption-colour', '--caption-fade'].map("
+            "  (p) => s.getPropertyValue(p).trim());")
+        for end in colours[1:]:
+            self.assertGreaterEqual(contrast(colours[0], end), 4.5, f"caption on {end}")
+
+    def test_the_manifest_names_the_program_with_its_icons(self):
+        manifest = json.loads(self.browser.execute_async_script(
+            "const done = arguments[0];"
+            "fetch(document.querySelector('link[rel=manifest]').href).then(r => r.text()).then(done);"))
+        self.assertEqual((manifest["name"], manifest["display"]), ("Quavenor", "standalone"))
+        self.assertRegex(manifest["theme_color"], "^#[0-9a-f]{6}$")
+        icons = {icon["src"]: icon for icon in manifest["icons"]}
+        maskable = [src for src, icon in icons.items() if icon.get("purpose") == "maskable"]
+        self.assertEqual(len(maskable), 1)
+        for src, icon in icons.items():
+            if icon["type"] == "image/png":
+                width, height, _ = read_png_rgb(os.path.join(SITE, src))
+                self.assertEqual(f"{width}x{height}", icon["sizes"], src)
+
+    def test_the_service_worker_keeps_every_file_of_the_site(self):
+        with open(os.path.join(SITE, "service-worker.js"), encoding="utf-8") as f:
+            worker = f.read()
+        files = json.loads(re.search(r"const FILES = (\[.*\]);", worker).group(1))
+        self.assertEqual(sorted(files), sorted(set(os.listdir(SITE)) - {"service-worker.js"}))
+
+
+class CacheName(unittest.TestCase):
+    """The service worker's cache is named after the site's files: any change makes a new one."""
+
+    def stamp(self, site, files):
+        subprocess.run(["cmake", f"-DSITE={site}", f"-DTEMPLATE={SERVICE_WORKER}",
+                        "-DFILES=" + ";".join(files), "-P", STAMP], check=True)
+        with open(os.path.join(site, "service-worker.js"), encoding="utf-8") as f:
+            return re.search(r'const CACHE = "(quavenor-[0-9a-f]{16})";', f.read()).group(1)
+
+    def test_a_changed_file_changes_the_cache_name(self):
+        with tempfile.TemporaryDirectory() as site:
+            for name, text in [("index.html", "<p>one"), ("quavenor.wasm", "code")]:
+                with open(os.path.join(site, name), "w") as f:
+                    f.write(text)
+            files = ["index.html", "quavenor.wasm"]
+            first = self.stamp(site, files)
+            self.assertEqual(self.stamp(site, files), first)
+            with open(os.path.join(site, "quavenor.wasm"), "a") as f:
+                f.write(" changed")
+            self.assertNotEqual(self.stamp(site, files), first)
+
 
 if __name__ == "__main__":
-    if not SITE:
-        sys.exit(__doc__)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    main(__doc__)

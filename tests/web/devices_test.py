@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+"""Quavenor's page on a phone and a tablet (Chromium's device emulation, with touch), and with
+the network off after one visit.
+
+usage: devices_test.py SITE_DIR HOOKS_JS QUAVENOR_RENDER   (page_fixture.py says what they are)"""
+import base64
+import os
+import tempfile
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+from page_fixture import WAIT_SECONDS, PageTestCase, main, serve_site
+from png_rgb import read_png_rgb
+
+# Name, CSS size, device pixel ratio, whether it has touch, and the device pixels that one
+# bitmap pixel covers there: a phone fits the plot at two, the tablet shows it at its full size, a
+# laptop at 125% at one device pixel a bitmap pixel. Where a CSS pixel is a whole number of
+# device pixels' sixty-fourths (ratios 1.25 and 2), the screen is compared pixel for pixel; at
+# ratio 3, Chromium's tiles may shift one row or column of squares by a device pixel.
+DEVICES = [
+    ("phone", 360, 640, 3, True, 2),
+    ("tablet", 768, 1024, 2, True, 2),
+    ("laptop at 125%", 1366, 768, 1.25, False, 1),
+]
+SCREEN_EXACT = {1.25, 2}
+
+BOX = "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];"
+
+
+class Devices(PageTestCase):
+    SCALES = (1, 2)
+
+    def emulate(self, width, height, ratio, touch=True):
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                     {"enabled": touch, "maxTouchPoints": 5})
+
+    def tearDown(self):
+        self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def touch(self, kind, x, y):
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def centre(self, element):
+        left, top, right, bottom = self.browser.execute_script(BOX, element)
+        return (left + right) / 2, (top + bottom) / 2
+
+    def tap(self, element):
+        x, y = self.centre(element)
+        self.touch("touchStart", x, y)
+        self.touch("touchEnd", x, y)
+
+    def screen_pixels(self, element):
+        """The element's pixels as the screen shows them, one per device pixel."""
+        left, top, right, bottom = self.browser.execute_script(BOX, element)
+        clip = {"x": left, "y": top, "width": right - left, "height": bottom - top, "scale": 1}
+        png = self.browser.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": clip})
+        with tempfile.NamedTemporaryFile(suffix=".png") as f:
+            f.write(base64.b64decode(png["data"]))
+            f.flush()
+            return read_png_rgb(f.name)
+
+    def test_the_plot_fits_and_a_tap_on_draw_draws_it_with_even_squares(self):
+        for name, width, height, ratio, touch, pixels in DEVICES:
+            with self.subTest(device=name):
+                self.emulate(width, height, ratio, touch)
+                self.open(self.url)
+                self.assertEqual(self.browser.execute_script("return [innerWidth, innerHeight]"),
+                                 [width, height], "the page is not at the device's width")
+                canvas = self.browser.find_element(By.TAG_NAME, "canvas")
+                buttons = [self.button("Draw"), self.button("Exit")]
+                for element in [canvas, *buttons]:
+                    left, top, right, bottom = self.browser.execute_script(BOX, element)
+                    self.assertTrue(0 <= left and right <= width and 0 <= top and bottom <= height,
+                                    f"{element.tag_name} {element.text} at {left, top, right, bottom}")
+                if width < 576:
+                    for button in buttons:
+                        left, top, right, bottom = self.browser.execute_script(BOX, button)
+                        self.assertGreaterEqual(min(right - left, bottom - top), 44, button.text)
+                if touch:
+                    self.tap(buttons[0])
+                else:
+                    buttons[0].click()
+                WebDriverWait(self.browser, WAIT_SECONDS).until(
+                    lambda b: b.execute_script("return document.querySelector('canvas')"
+                                               ".getAttribute('aria-description')").find("triangle") >= 0)
+                self.wait_for_canvas()
+                self.assert_canvas_equals(self.pictures[1], "the bitmap after a tap")
+                left, top, right, bottom = self.browser.execute_script(BOX, canvas)
+                self.assertAlmostEqual((right - left) * ratio, 500 * pixels, delta=0.01)
+                if ratio in SCREEN_EXACT:
+                    self.assert_pictures_equal(self.screen_pixels(canvas),
+                                               self.pictures[1, pixels], "the screen after a tap")
+
+    def test_a_finger_drags_a_window_by_its_title_bar_and_the_page_stays(self):
+        self.emulate(360, 640, 3)
+        self.open(self.url)
+        panel = self.window("Control Panel")
+        before = self.browser.execute_script(BOX, panel)
+        x, y = self.centre(panel.find_element(By.CLASS_NAME, "caption"))
+        self.touch("touchStart", x, y)
+        for step in range(1, 11):
+            self.touch("touchMove", x + 2 * step, y + 6 * step)
+        self.touch("touchEnd", x + 20, y + 60)
+        after = self.browser.execute_script(BOX, panel)
+        self.assertEqual([a - b for a, b in zip(after, before)], [20, 60, 20, 60])
+        self.assertEqual(self.browser.execute_script("return [scrollX, scrollY]"), [0, 0])
+
+
+class Offline(PageTestCase):
+    def test_after_one_visit_the_page_starts_and_draws_with_the_network_off(self):
+        # A server of its own: it is stopped, and its address has a service worker of its own.
+        server, url = serve_site()
+        try:
+            self.open(url)
+            WebDriverWait(self.browser, WAIT_SECONDS).until(lambda b: b.execute_async_script(
+                "const done = arguments[0];"
+                "navigator.serviceWorker.ready.then(() => done(!!navigator.serviceWorker.controller));"))
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.browser.execute_cdp_cmd("Network.enable", {})
+        self.browser.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        try:
+            self.open(url)
+            self.click_and_wait(self.button("Draw"))
+            self.assert_canvas_equals(self.pictures[1], "after a press, offline")
+            # Nothing comes from the network: a file the site never had cannot be fetched.
+            self.assertFalse(self.browser.execute_async_script(
+                "const done = arguments[0]; fetch('never-kept.txt').then(() => done(true), () => done(false));"))
+        finally:
+            self.browser.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+
+if __name__ == "__main__":
+    main(__doc__)
