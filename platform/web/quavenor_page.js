@@ -238,7 +238,9 @@ class QuavenorPage {
   }
 
   setStyle(id, background, color, fontPixels) {
-    Object.assign(this.elements.get(id).client.style, { background, color, font: fontPixels + "px sans-serif" });
+    const style = this.elements.get(id).client.style;
+    Object.assign(style, { background, color });
+    style.setProperty("--font-size", fontPixels + "px");
   }
 
   // The form's controls in tab order: the page moves focus in the order of its elements.
