@@ -1,6 +1,10 @@
 #!/usr/bin/python3
 """Prints the browser version's figures: time from navigation until both windows are shown in
-headless Chromium, one press of "Draw" in the page, and the site's size with and without gzip.
+headless Chromium, one press of "Draw" in the page, and the site's size with and without gzip;
+then, side by side with a plain-canvas page of the same scene (web/plain_canvas.html, loads
+alternating in one run), the time until each page is ready and from a click on Draw to the next
+frame; and Lighthouse's scores on its mobile and desktop profiles (npm, pinned by
+web/package-lock.json, installed here with npm ci). The machine's load stands beside each figure.
 
 The browser first runs the program's code as its quick first translation and optimises the
 parts that run often in the background, so a press costs more while the page is new: the first
@@ -11,9 +15,12 @@ usage: web_bench.py [SITE_DIR]   (default build-web/site; scripts/build-web.sh m
 import functools
 import gzip
 import http.server
+import json
 import os
 import statistics
+import subprocess
 import sys
+import tempfile
 import threading
 
 from selenium import webdriver
@@ -28,9 +35,78 @@ WARM_UP_PRESSES = 5000
 BATCHES, BATCH_PRESSES = 20, 250
 
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+PLAIN_PAGE = os.path.join(HERE, "web", "plain_canvas.html")
+SIDE_BY_SIDE_ROUNDS = 15
+WARM_UP_CLICKS = 5
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """The site, and the plain-canvas page under /plain/."""
+
+    def translate_path(self, path):
+        if path.split("?", 1)[0] == "/plain/":
+            return PLAIN_PAGE
+        return super().translate_path(path)
+
     def log_message(self, *args):
         pass
+
+
+# From a click on Draw to the start of the next frame, which paints what the click changed.
+CLICK_TO_FRAME = """
+const done = arguments[0];
+const draw = [...document.querySelectorAll('button')].find(b => b.textContent === 'Draw');
+const start = performance.now();
+draw.click();
+requestAnimationFrame(() => done(performance.now() - start));
+"""
+
+
+def load():
+    return f"load {os.getloadavg()[0]:.1f}"
+
+
+def side_by_side(browser, url):
+    """Ready time and a click's way to the next frame, the two pages alternating."""
+    pages = {"page": (url, "quavenorPage.windowsShownAt"), "plain": (url + "plain/", "readyAt")}
+    ready = {name: [] for name in pages}
+    click = {name: [] for name in pages}
+    loads = []
+    for round_ in range(SIDE_BY_SIDE_ROUNDS):
+        for name, (address, marker) in pages.items():
+            browser.get(f"{address}?{name}{round_}")
+            WebDriverWait(browser, 60).until(
+                lambda b: b.execute_script("return document.body.dataset.state") == "running")
+            ready[name].append(browser.execute_script("return " + marker))
+            for _ in range(WARM_UP_CLICKS):
+                browser.execute_async_script(CLICK_TO_FRAME)
+            click[name].append(browser.execute_async_script(CLICK_TO_FRAME))
+        loads.append(os.getloadavg()[0])
+    return ready, click, loads
+
+
+def lighthouse(url):
+    """Lighthouse's category scores (0-100) on its mobile and desktop profiles."""
+    folder = os.path.join(HERE, "web")
+    subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--prefix", folder], check=True,
+                   stdout=subprocess.DEVNULL)
+    flags = ("--headless=new --no-sandbox --disable-gpu --disable-background-networking "
+             "--disable-component-update --disable-sync")
+    scores = {}
+    for profile in ("mobile", "desktop"):
+        with tempfile.NamedTemporaryFile(suffix=".json") as report:
+            preset = ["--preset=desktop"] if profile == "desktop" else []
+            subprocess.run(
+                [os.path.join(folder, "node_modules", ".bin", "lighthouse"), url, *preset,
+                 "--output=json", "--output-path=" + report.name, "--quiet",
+                 "--only-categories=performance,accessibility,best-practices,seo",
+                 "--chrome-flags=" + flags],
+                check=True, env={**os.environ, "CHROME_PATH": "/usr/bin/chromium"})
+            result = json.load(report)
+        scores[profile] = ({name: round(category["score"] * 100)
+                            for name, category in result["categories"].items()}, load())
+    return scores
 
 
 def site_size(site):
@@ -80,8 +156,12 @@ def main():
         browser.execute_script(PRESS_DRAW, WARM_UP_PRESSES, False)
         steady = [browser.execute_script(PRESS_DRAW, BATCH_PRESSES, False) for _ in range(BATCHES)]
         with_copy = [browser.execute_script(PRESS_DRAW, BATCH_PRESSES, True) for _ in range(5)]
+        ready, click, loads = side_by_side(browser, url)
     finally:
         browser.quit()
+    try:
+        scores = lighthouse(url)
+    finally:
         server.shutdown()
     plain, packed = site_size(site)
     print(f"navigation to both windows shown: first load {shown[0]:.0f} ms, "
@@ -93,7 +173,18 @@ def main():
     print(f"  while the page is new: first press {first:.1f} ms, "
           f"the next {EARLY_PRESSES} {early * 1000:.0f} us each")
     print(f"  with the canvas copy: {statistics.median(with_copy) * 1000:.0f} us")
-    print(f"site: {plain / 1024:.0f} KiB, gzipped {packed / 1024:.0f} KiB")
+    print(f"site: {plain / 1024:.0f} KiB, gzipped {packed / 1024:.0f} KiB (target <= 120 KiB)")
+    median = {name: statistics.median(values) for name, values in ready.items()}
+    clicks = {name: statistics.median(values) for name, values in click.items()}
+    print(f"side by side with the plain-canvas page, {SIDE_BY_SIDE_ROUNDS} rounds alternating, "
+          f"load {min(loads):.1f} to {max(loads):.1f}:")
+    print(f"  ready: {median['page']:.0f} ms against {median['plain']:.0f} ms, "
+          f"{median['page'] / median['plain']:.2f}x (target <= 2x)")
+    print(f"  click on Draw to the next frame: {clicks['page']:.2f} ms against "
+          f"{clicks['plain']:.2f} ms, {clicks['page'] / clicks['plain']:.2f}x (target <= 1x)")
+    for profile, (categories, when) in scores.items():
+        figures = ", ".join(f"{name} {score}" for name, score in categories.items())
+        print(f"Lighthouse {profile}: {figures} ({when}; targets: performance >= 95, the others 100)")
 
 
 if __name__ == "__main__":
