@@ -104,6 +104,9 @@ TEST_F(RenderToolRun, BadArgumentsExitTwoAndLeaveTheFileAlone) {
       {{"--scale=9", existing}, "--scale takes a whole number from 1 to 8, not 9"},
       {{"--scale", "2x", existing}, "--scale takes a whole number from 1 to 8"},
       {{existing, "--scale"}, "--scale needs a number"},
+      {{"--scale", "000000009", existing}, "--scale takes a whole number from 1 to 8, not 9\n"},
+      {{"--presses=00000001001", existing}, "from 0 to 1000, not 1001\n"},
+      {{"--", "--scale", existing}, "only one output file"},
       {{}, "no output file"},
       {{""}, "file name is empty"},
       {{"--colour", existing}, "unknown option"},
@@ -160,7 +163,7 @@ TEST_F(RenderToolRun, HelpAndVersionAnswerWithStatusZero) {
     const char* arg;
     const char* says;
   } cases[] = {
-      {"--help", "Usage: quavenor-render [--presses N] [--scale S] FILE.png\n"},
+      {"--help", "Usage: quavenor-render [--presses N] [--scale S] [--] FILE.png\n"},
       {"-h", "Usage: quavenor-render"},
       {"--version", "quavenor-render " QUAVENOR_VERSION "\n"},
   };
@@ -168,6 +171,28 @@ TEST_F(RenderToolRun, HelpAndVersionAnswerWithStatusZero) {
     const ToolRun run = RenderTool({c.arg});
     EXPECT_EQ(run.status, 0) << c.arg;
     EXPECT_EQ(run.output.rfind(c.says, 0), 0u) << run.output;
+  }
+}
+
+// Numbers are the same with any count of leading zeros, and "--" ends the options, so that a
+// file's name may start with "-".
+TEST_F(RenderToolRun, LeadingZerosAndADoubleDashAreAccepted) {
+  const struct {
+    std::vector<std::string> args;
+    const char* picture; // in the test's folder, where the tool runs
+    int width;
+  } cases[] = {
+      {{"--scale", "02", "a.png"}, "a.png", 1000},
+      {{"--scale=00002", "b.png"}, "b.png", 1000},
+      {{"--presses", "000000000000", "--scale", "0000000000002", "c.png"}, "c.png", 1000},
+      {{"--", "-dash.png"}, "-dash.png", 500},
+      {{"--scale", "2", "--", "--scale"}, "--scale", 1000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const ToolRun run = RenderTool(c.args, "cd " + Quote(dir.string()) + ";");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadPng(File(c.picture)).Width, c.width);
   }
 }
 

@@ -1,18 +1,24 @@
 #include "tools/render_options.h"
 
+#include <algorithm>
+
 #include "platform/rtl/sysutils.h"
 
 namespace tools {
 
 namespace {
-// A whole number from least to most, written in decimal digits only.
+// A whole number from least to most, written in decimal digits only. Leading zeros change
+// nothing, however many there are: "8", "08" and "00008" are the same number.
 int ParseWholeNumber(const std::string& option, const std::string& text, int least, int most) {
   const std::string range = option + " takes a whole number from " + std::to_string(least) +
                             " to " + std::to_string(most) + ", not ";
-  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
     throw rtl::Exception(range + "\"" + rtl::Printable(text) + "\"");
-  const int n = std::stoi(text);
-  if (n < least || n > most) throw rtl::Exception(range + text);
+  const std::size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
+  const std::string digits = text.substr(first);
+  if (digits.size() > std::to_string(most).size()) throw rtl::Exception(range + digits);
+  const int n = std::stoi(digits);
+  if (n < least || n > most) throw rtl::Exception(range + digits);
   return n;
 }
 
@@ -36,19 +42,24 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
   RenderOptions options;
   bool haveFile = false;
+  bool optionsEnded = false; // after "--", every argument is the file's name
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string value;
-    if (a == "--help" || a == "-h") {
-      options.Help = true;
-    } else if (a == "--version") {
-      options.Version = true;
-    } else if (TakeValue(args, i, "--presses", value)) {
-      options.Presses = ParseWholeNumber("--presses", value, 0, kMostPresses);
-    } else if (TakeValue(args, i, "--scale", value)) {
-      options.Scale = ParseWholeNumber("--scale", value, 1, kLargestScale);
-    } else if (a.size() > 1 && a[0] == '-') {
-      throw rtl::Exception("unknown option \"" + rtl::Printable(a) + "\" (see --help)");
+    if (!optionsEnded && a.size() > 1 && a[0] == '-') {
+      if (a == "--") {
+        optionsEnded = true;
+      } else if (a == "--help" || a == "-h") {
+        options.Help = true;
+      } else if (a == "--version") {
+        options.Version = true;
+      } else if (TakeValue(args, i, "--presses", value)) {
+        options.Presses = ParseWholeNumber("--presses", value, 0, kMostPresses);
+      } else if (TakeValue(args, i, "--scale", value)) {
+        options.Scale = ParseWholeNumber("--scale", value, 1, kLargestScale);
+      } else {
+        throw rtl::Exception("unknown option \"" + rtl::Printable(a) + "\" (see --help)");
+      }
     } else if (haveFile) {
       throw rtl::Exception("only one output file may be given");
     } else if (a.empty()) {
@@ -64,7 +75,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
 }
 
 const char* RenderUsage() {
-  return "Usage: quavenor-render [--presses N] [--scale S] FILE.png\n"
+  return "Usage: quavenor-render [--presses N] [--scale S] [--] FILE.png\n"
          "       quavenor-render --help | --version\n"
          "Starts Quavenor without a display, presses \"Draw\" N times (default 1, 0 to 1000)\n"
          "and writes the plot window's 500 x 500 picture to FILE.png (- for standard\n"
