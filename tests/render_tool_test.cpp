@@ -1,18 +1,32 @@
 // quavenor-render as a user runs it: the pictures it writes and how it refuses bad arguments.
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/headless_app.h"
@@ -35,21 +49,52 @@ std::string Quote(const std::string& s) {
   return q + "'";
 }
 
+// Someone the tool can run as.
+struct Account {
+  uid_t uid;
+  gid_t gid;
+};
+
 // Runs the tool with the arguments, after any environment settings or shell commands
-// ("NAME=value ...", "umask 027;"); standard output may go elsewhere (">file").
+// ("NAME=value ...", "umask 027;"); standard output may go elsewhere (">file"), else it comes
+// back in the output with standard error. With an account, the shell and the tool run as that
+// user (through setpriv: a spawned child, as popen makes, is the one that qemu-user runs).
 ToolRun RenderTool(const std::vector<std::string>& args, const std::string& environment = "",
-                   const std::string& redirectOutput = "") {
+                   const std::string& redirectOutput = "", const Account* as = nullptr) {
   std::string command = environment + " " QUAVENOR_RENDER_RUNNER " " + Quote(QUAVENOR_RENDER);
   for (const std::string& a : args)
     command += " " + Quote(a);
   command += " 2>&1 " + redirectOutput;
+  std::vector<std::string> argv;
+  if (as)
+    argv = {"setpriv", "--reuid=" + std::to_string(as->uid), "--regid=" + std::to_string(as->gid),
+            "--clear-groups"};
+  argv.insert(argv.end(), {"/bin/sh", "-c", command});
+  std::vector<char*> argp;
+  for (std::string& a : argv)
+    argp.push_back(a.data());
+  argp.push_back(nullptr);
   ToolRun run{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe))
-    run.output += buffer;
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  pid_t child = -1;
+  const int error = posix_spawnp(&child, argp[0], &actions, nullptr, argp.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  char buffer[4096];
+  for (ssize_t n; error == 0 && (n = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+    if (n > 0)
+      run.output.append(buffer, std::size_t(n));
+    else if (errno != EINTR)
+      break;
+  }
+  close(pipeEnds[0]);
+  int status = 0;
+  if (error == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+    run.status = WEXITSTATUS(status);
   return run;
 }
 
@@ -196,6 +241,19 @@ TEST_F(RenderToolRun, LeadingZerosAndADoubleDashAreAccepted) {
   }
 }
 
+// Standard output by any of its names reaches the reader of a pipe: here, this test.
+TEST_F(RenderToolRun, StandardOutputByAnyNameIntoAPipe) {
+  PressDraw();
+  const std::vector<vcl::TColor> want = PictureOf(Surface()).Pixels;
+  for (const char* name : {"-", "/dev/stdout", "/dev/fd/1"}) {
+    SCOPED_TRACE(name);
+    const ToolRun run = RenderTool({name});
+    ASSERT_EQ(run.status, 0) << run.output.substr(0, 200);
+    std::ofstream(File("piped.png"), std::ios::binary) << run.output;
+    EXPECT_TRUE(ReadPng(File("piped.png")).Pixels == want);
+  }
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
   lstat(path.c_str(), &st);
@@ -254,6 +312,8 @@ TEST_F(RenderToolRun, EveryKindOfTargetGetsThePictureAndStaysWhatItWas) {
       {"name of 255 bytes", File((std::string(251, 'x') + ".png").c_str()), "", "", [] {},
        File((std::string(251, 'x') + ".png").c_str()), S_IFREG | 0644},
       {"standard output", "-", "", ">" + Quote(File("stdout.png")), [] {}, File("stdout.png"), 0},
+      {"standard output by name", "/dev/stdout", "", ">" + Quote(File("by-name.png")), [] {},
+       File("by-name.png"), 0},
       {"FIFO", File("fifo"), "", "",
        [&] {
          mkfifo(File("fifo").c_str(), 0620);
@@ -301,11 +361,13 @@ TEST_F(RenderToolRun, DevicesAreWrittenNotReplaced) {
   EXPECT_EQ(Others(dir, {"null", "full"}), std::vector<std::string>());
 }
 
-// A failed write is one line with status 2 and leaves no file behind.
+// A failed write is one line with status 2 and leaves no file behind; a file being replaced
+// stays whole.
 TEST_F(RenderToolRun, FailedWritesAreOneLineAndLeaveNothing) {
   fs::create_directory(dir / "folder");
   fs::create_symlink("loop-b", File("loop-a"));
   fs::create_symlink("loop-a", File("loop-b"));
+  std::ofstream(File("kept.png")) << "an earlier picture";
   const struct {
     std::string arg, shell;
     const char* says;
@@ -315,6 +377,7 @@ TEST_F(RenderToolRun, FailedWritesAreOneLineAndLeaveNothing) {
       {File("absent") + "/", "", "Is a directory"},
       {File("loop-a"), "", "Too many levels of symbolic links"},
       {File("big.png"), "ulimit -f 1;", "File too large"},
+      {File("kept.png"), "ulimit -f 1;", "File too large"},
       {File((std::string(256, 'x') + ".png").c_str()), "", "File name too long"},
   };
   for (const auto& c : cases) {
@@ -323,43 +386,210 @@ TEST_F(RenderToolRun, FailedWritesAreOneLineAndLeaveNothing) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
-    EXPECT_EQ(Others(dir, {"folder", "loop-a", "loop-b"}), std::vector<std::string>());
+    EXPECT_EQ(Others(dir, {"folder", "loop-a", "loop-b", "kept.png"}), std::vector<std::string>());
     EXPECT_TRUE(fs::is_empty(dir / "folder"));
+    EXPECT_EQ(Contents(File("kept.png")), "an earlier picture");
   }
 }
 
-// A signal part-way removes the temporary file and ends the process as that signal does.
-TEST_F(RenderToolRun, EndingSignalsRemoveTheTemporaryFile) {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signal);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      tools::OutputFile out(File("interrupted.png"));
-      out.Write("\x89PNG", 4);
-      raise(signal);
-      _exit(0); // not reached when the signal ends the process
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-    EXPECT_EQ(Others(dir, {}), std::vector<std::string>());
-  }
-  // A signal the process ignores ends nothing while the file is written.
+// Makes this process's file systems seem to have no unnamed files: opening one fails as it does
+// where a file system has none. False where the kernel does not take the filter.
+bool WithoutUnnamedFiles() {
+#if defined(__x86_64__) || defined(__aarch64__)
+#if defined(__x86_64__)
+  constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#else
+  constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#endif
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])), // flags, low half
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#else
+  return false;
+#endif
+}
+
+constexpr int kNoFilter = 77; // a child's status where WithoutUnnamedFiles failed
+
+// Runs body in a child that has no unnamed files when asked (and never dumps core); its status.
+int InChild(bool unnamed, const std::function<void()>& body) {
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
   if (child == 0) {
-    std::signal(SIGHUP, SIG_IGN);
-    tools::OutputFile out(File("ignoring.png"));
-    raise(SIGHUP);
-    out.Write("\x89PNG", 4);
-    out.Commit();
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    if (!unnamed && !WithoutUnnamedFiles()) _exit(kNoFilter);
+    body();
     _exit(0);
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(Contents(File("ignoring.png")), "\x89PNG");
+  int status = -1;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return status;
+}
+
+// No signal part-way leaves anything behind. An unnamed temporary file goes with the process,
+// even one killed outright; a named one, where the file system has no unnamed files, is removed
+// by the handler of every signal that ends a process and can be caught. A file being replaced
+// stays whole.
+TEST_F(RenderToolRun, EndingSignalsRemoveTheTemporaryFile) {
+  const int probe = open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  const bool haveUnnamed = probe >= 0;
+  if (haveUnnamed) close(probe);
+  std::ofstream(File("kept.png")) << "an earlier picture";
+  for (bool unnamed : {true, false}) {
+    for (const char* name : {"new.png", "kept.png"}) {
+      for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                         SIGPROF, SIGXCPU, SIGPIPE, SIGKILL}) {
+        if (signal == SIGKILL && !(unnamed && haveUnnamed)) continue; // nothing can clean up
+        SCOPED_TRACE(std::string(unnamed ? "unnamed " : "named ") + name + " " + strsignal(signal));
+        const int status = InChild(unnamed, [&] {
+          tools::OutputFile out(File(name));
+          out.Write("\x89PNG", 4);
+          raise(signal);
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter)
+          GTEST_SKIP() << "the kernel takes no seccomp filter to hide unnamed files";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(Others(dir, {"kept.png", "ignoring.png"}), std::vector<std::string>());
+        EXPECT_EQ(Contents(File("kept.png")), "an earlier picture");
+      }
+    }
+    // A signal the process ignores ends nothing while the file is written.
+    fs::remove(File("ignoring.png"));
+    const int status = InChild(unnamed, [&] {
+      std::signal(SIGHUP, SIG_IGN);
+      tools::OutputFile out(File("ignoring.png"));
+      raise(SIGHUP);
+      out.Write("\x89PNG", 4);
+      out.Commit();
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Contents(File("ignoring.png")), "\x89PNG");
+    EXPECT_EQ(Others(dir, {"kept.png", "ignoring.png"}), std::vector<std::string>());
+  }
+}
+
+// The user the permission cases run as: the current one, or "nobody" for root.
+std::optional<Account> UnprivilegedUser() {
+  if (geteuid() != 0) return Account{geteuid(), getegid()};
+  const passwd* nobody = getpwnam("nobody");
+  if (!nobody || nobody->pw_uid == 0) return std::nullopt;
+  return Account{nobody->pw_uid, nobody->pw_gid};
+}
+
+// Whether the file is a PNG of these pixels (a failure to read it is a no, not an end).
+bool HoldsPicture(const std::string& path, const std::vector<vcl::TColor>& pixels) {
+  try {
+    return ReadPng(path).Pixels == pixels;
+  } catch (const rtl::Exception&) {
+    return false;
+  }
+}
+
+struct PermissionCase {
+  const char* what;
+  bool openFolder; // the user may write the folder
+  bool rootsFile;  // the file is root's rather than the user's
+  mode_t mode;     // the file's
+  bool secondName; // the file has another name (a hard link) in the folder
+  bool written;    // the picture is written; otherwise refused with "Permission denied"
+};
+
+// The tool as an unprivileged user, against files that the kernel lets them write or not: each
+// file is refused as cp refuses it, or gets the picture and keeps its owner, mode and names.
+class RenderToolPermissions : public RenderToolRun {
+protected:
+  void Run(const std::vector<PermissionCase>& cases) {
+    const std::optional<Account> user = UnprivilegedUser();
+    if (!user) GTEST_SKIP() << "no unprivileged user to run the tool as";
+    const Account* as = geteuid() == 0 ? &*user : nullptr;
+    fs::permissions(dir, fs::perms(0755));
+    if (RenderTool({"--version"}, "", "", as).status != 0)
+      GTEST_SKIP() << "user " << user->uid << " cannot run " << QUAVENOR_RENDER
+                   << (as ? " (through setpriv)" : "");
+    PressDraw();
+    const std::vector<vcl::TColor> want = PictureOf(Surface()).Pixels;
+    const fs::path open = dir / "open", closed = dir / "closed";
+    fs::create_directories(open);
+    fs::create_directories(closed);
+    std::vector<std::string> files;
+    for (const PermissionCase& c : cases) {
+      const std::string file = ((c.openFolder ? open : closed) / c.what).string();
+      std::ofstream(file) << "old";
+      if (!c.rootsFile) {
+        EXPECT_EQ(chown(file.c_str(), user->uid, user->gid), 0);
+      }
+      chmod(file.c_str(), c.mode);
+      if (c.secondName) fs::create_hard_link(file, file + ".also");
+      files.push_back(file);
+    }
+    if (as) { // root's folders: one everybody may write, one nobody else may
+      fs::permissions(open, fs::perms(0777));
+    } else { // the user's own folders
+      fs::permissions(closed, fs::perms(0555));
+    }
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      const PermissionCase& c = cases[k];
+      SCOPED_TRACE(c.what);
+      struct stat before {
+      }, after{};
+      stat(files[k].c_str(), &before);
+      const ToolRun run = RenderTool({files[k]}, "", "", as);
+      stat(files[k].c_str(), &after);
+      if (c.written) {
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(HoldsPicture(files[k], want));
+        if (c.secondName) {
+          EXPECT_TRUE(HoldsPicture(files[k] + ".also", want)) << "the second name has it too";
+        }
+      } else {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output,
+                  "quavenor-render: Cannot write \"" + files[k] + "\": Permission denied\n");
+        EXPECT_TRUE(Contents(files[k]) == "old") << "the file is left as it was";
+      }
+      EXPECT_EQ(after.st_uid, before.st_uid) << "the file keeps its owner";
+      EXPECT_EQ(after.st_mode, before.st_mode) << std::oct << after.st_mode;
+    }
+    fs::permissions(closed, fs::perms(0755));
+    std::vector<std::string> left = Others(open, {}), closedLeft = Others(closed, {});
+    left.insert(left.end(), closedLeft.begin(), closedLeft.end());
+    std::vector<std::string> known;
+    for (const PermissionCase& c : cases) {
+      known.push_back(c.what);
+      if (c.secondName) known.push_back(std::string(c.what) + ".also");
+    }
+    std::sort(left.begin(), left.end());
+    std::sort(known.begin(), known.end());
+    EXPECT_EQ(left, known) << "no temporary file is left";
+  }
+};
+
+TEST_F(RenderToolPermissions, TheUsersOwnFilesAsTheKernelAllows) {
+  Run({
+      {"own.png", true, false, 0640, false, true},
+      {"with-a-second-name.png", true, false, 0644, true, true},
+      {"read-only.png", true, false, 0444, false, false},
+      {"in-a-closed-folder.png", false, false, 0644, false, true},
+  });
+}
+
+TEST_F(RenderToolPermissions, OtherUsersFilesAreRefusedOrWrittenInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give the test files of another user";
+  Run({
+      {"roots.png", true, true, 0644, false, false},
+      {"roots-shared.png", true, true, 0666, false, true},
+  });
 }
 
 } // namespace

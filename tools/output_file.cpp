@@ -8,6 +8,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <random>
 
 #include "platform/rtl/sysutils.h"
 
@@ -15,25 +16,36 @@ namespace tools {
 
 namespace {
 
-// The temporary file of the run, for the signal handler to remove: a run writes one picture.
-char pendingTemp[PATH_MAX + 1];
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction previous[3];
+// The named temporary file of the run, for the signal handler to remove: a run writes one
+// picture. An unnamed file needs none of this: the kernel drops it whatever ends the process.
+int pendingFolder = -1;
+char pendingName[NAME_MAX + 1];
+
+// Every signal whose default action ends the process and that a handler may catch.
+constexpr int kEndingSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                                  SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE, SIGPOLL, SIGSYS};
+constexpr int kEndingCount = int(std::size(kEndingSignals));
+struct sigaction previous[kEndingCount];
+
+void RemovePending() {
+  if (pendingName[0]) unlinkat(pendingFolder, pendingName, 0);
+}
 
 // Removes the temporary file, then ends the process the way the signal would have.
 extern "C" void RemoveTempAndEnd(int signal) {
-  if (pendingTemp[0]) unlink(pendingTemp);
+  RemovePending();
   std::signal(signal, SIG_DFL);
   raise(signal);
 }
 
-// Keeps the three signals out while the temporary file's name is registered or given up, so it
-// is never created without the handler knowing it, nor removed after the rename.
+// Keeps signals out while a temporary file gets or gives up its name, so it is never named
+// without the handler knowing it, nor left under its name.
 class SignalsHeld {
 public:
-  SignalsHeld() {
+  explicit SignalsHeld(bool all) {
     sigset_t set;
     sigemptyset(&set);
+    if (all) sigfillset(&set);
     for (int s : kEndingSignals)
       sigaddset(&set, s);
     sigprocmask(SIG_BLOCK, &set, &old_);
@@ -49,47 +61,52 @@ void CatchEndingSignals() {
   struct sigaction action {};
   action.sa_handler = RemoveTempAndEnd;
   sigemptyset(&action.sa_mask);
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < kEndingCount; ++k) {
     sigaction(kEndingSignals[k], nullptr, &previous[k]);
     if (previous[k].sa_handler != SIG_IGN) sigaction(kEndingSignals[k], &action, nullptr);
   }
 }
 
 void ReleaseEndingSignals() {
-  for (int k = 0; k < 3; ++k)
+  for (int k = 0; k < kEndingCount; ++k)
     sigaction(kEndingSignals[k], &previous[k], nullptr);
 }
 
-std::string Folder(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+// A short hidden name for a temporary file: any legal name in the folder leaves room for it.
+std::string HiddenName() {
+  static std::mt19937 random{std::random_device{}()};
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = ".qr-";
+  for (int i = 0; i < 6; ++i)
+    name += kLetters[random() % (sizeof kLetters - 1)];
+  return name;
 }
 
-// The file a chain of symbolic links ends at (which need not exist yet); ELOOP after too many.
-bool FollowLinks(std::string& path, int& error) {
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-    std::string link(std::size_t(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
-    const ssize_t n = readlink(path.c_str(), link.data(), link.size());
-    if (n < 0) {
-      error = errno;
-      return false;
-    }
-    link.resize(std::size_t(n));
-    path = link[0] == '/' ? link : Folder(path) + "/" + link;
-  }
-  error = ELOOP;
-  return false;
+// The unnamed file as a path that linkat can follow, while the process holds it open.
+std::string ProcPath(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
 }
 
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+bool FileSystemRefused(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
 }
 
 } // namespace
+
+OutputFile::Descriptor::~Descriptor() {
+  if (fd >= 0) close(fd);
+}
+
+int OutputFile::Descriptor::Release() {
+  const int kept = fd;
+  fd = -1;
+  return kept;
+}
+
+void OutputFile::RemoveTemporaryNow() {
+  RemovePending();
+}
 
 std::string OutputFile::CannotWrite(const std::string& reason) const {
   return "Cannot write \"" + path_ + "\": " + reason;
@@ -99,56 +116,119 @@ void OutputFile::Fail(int error) const {
   throw rtl::Exception(CannotWrite(std::strerror(error)));
 }
 
-OutputFile::OutputFile(const std::string& path) : path_(path), target_(path) {
+OutputFile::OutputFile(const std::string& path) : path_(path) {
   if (path == "-") {
-    fd_ = STDOUT_FILENO;
-    ownsFd_ = false;
+    fd_.fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (fd_.fd < 0) Fail(errno);
     return;
   }
   if (path.back() == '/') Fail(EISDIR); // a folder's name, whether or not the folder exists
-  int error = 0;
-  if (!FollowLinks(target_, error)) Fail(error);
-  struct stat st;
-  const bool exists = stat(target_.c_str(), &st) == 0;
-  if (!exists && errno != ENOENT) Fail(errno);
-  if (exists && S_ISDIR(st.st_mode)) Fail(EISDIR);
-  if (exists && !S_ISREG(st.st_mode)) {
-    fd_ = open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) Fail(errno);
+  const std::size_t slash = path.rfind('/');
+  name_ = path.substr(slash + 1); // npos + 1 is 0
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
+  folder_.fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder_.fd < 0) Fail(errno);
+  fd_.fd = openat(folder_.fd, name_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd_.fd < 0 && errno == ENOENT) {
+    OpenNew();
     return;
   }
-  // A short name beside the target: any legal target name leaves room for it.
-  std::string temp = Folder(target_) + "/.qr-XXXXXX";
-  if (temp.size() > PATH_MAX) Fail(ENAMETOOLONG);
-  SignalsHeld held;
-  fd_ = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd_ < 0) Fail(errno);
-  if (exists) (void)!fchown(fd_, st.st_uid, st.st_gid); // only an owner's or root's run can
-  if (fchmod(fd_, exists ? st.st_mode & 07777 : NewFileMode()) != 0) {
-    const int error = errno;
-    close(fd_);
-    unlink(temp.c_str());
-    Fail(error);
+  if (fd_.fd < 0) Fail(errno);
+  struct stat st;
+  if (fstat(fd_.fd, &st) != 0) Fail(errno);
+  if (!S_ISREG(st.st_mode)) return; // written directly
+  way_ = Way::InPlace;
+  if (!Replaceable(st)) return;
+  Descriptor original{fd_.Release()};
+  if (!OpenTemporary()) {
+    if (!FileSystemRefused(errno)) Fail(errno);
+    fd_.fd = original.Release(); // a folder the user may not write
+    way_ = Way::InPlace;
+    return;
   }
-  temp_ = temp;
-  std::memcpy(pendingTemp, temp.c_str(), temp.size() + 1);
-  CatchEndingSignals();
+  // Group first: a change of group clears the set-ID bits that the mode then restores.
+  if (fchown(fd_.fd, uid_t(-1), st.st_gid) != 0 || fchmod(fd_.fd, st.st_mode & 07777) != 0) {
+    DropTemporary();
+    fd_.fd = original.Release();
+    way_ = Way::InPlace;
+    return;
+  }
+  replaces_ = true;
+}
+
+// The name is free, or a symbolic link to no file yet.
+void OutputFile::OpenNew() {
+  struct stat st;
+  if (fstatat(folder_.fd, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    // The kernel follows the link and makes the file it names (or refuses, as it does for a
+    // link in a sticky folder that another user owns).
+    fd_.fd = openat(folder_.fd, name_.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd_.fd < 0) Fail(errno);
+    way_ = Way::InPlace;
+    return;
+  }
+  if (!OpenTemporary()) Fail(errno);
+}
+
+// Only a file that renaming keeps as the user had it: theirs, under this name, and no other.
+bool OutputFile::Replaceable(const struct stat& file) const {
+  struct stat named;
+  return file.st_uid == geteuid() && file.st_nlink == 1 &&
+         fstatat(folder_.fd, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         named.st_dev == file.st_dev && named.st_ino == file.st_ino;
+}
+
+bool OutputFile::OpenTemporary() {
+  fd_.fd = openat(folder_.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd_.fd >= 0) {
+    struct stat st;
+    if (fstatat(AT_FDCWD, ProcPath(fd_.fd).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      way_ = Way::Unnamed;
+      return true;
+    }
+    close(fd_.Release()); // no /proc to link it in through
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    return false; // a real refusal, not a file system without unnamed files
+  }
+  SignalsHeld held(false);
+  for (int tries = 0; tries < 100; ++tries) {
+    const std::string name = HiddenName();
+    fd_.fd = openat(folder_.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_.fd >= 0) {
+      temp_ = name;
+      pendingFolder = folder_.fd;
+      std::memcpy(pendingName, name.c_str(), name.size() + 1);
+      CatchEndingSignals();
+      way_ = Way::Named;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+void OutputFile::DropTemporary() {
+  if (fd_.fd >= 0) close(fd_.Release());
+  if (temp_.empty()) return;
+  SignalsHeld held(false);
+  unlinkat(folder_.fd, temp_.c_str(), 0);
+  temp_.clear();
+  pendingName[0] = '\0';
+  ReleaseEndingSignals();
 }
 
 OutputFile::~OutputFile() {
-  if (ownsFd_ && fd_ >= 0) close(fd_);
-  if (!temp_.empty()) {
-    SignalsHeld held;
-    unlink(temp_.c_str());
-    pendingTemp[0] = '\0';
-    ReleaseEndingSignals();
-  }
+  if (way_ == Way::Unnamed || way_ == Way::Named) DropTemporary();
 }
 
 void OutputFile::Write(const void* data, std::size_t size) {
+  if (way_ == Way::InPlace && !emptied_) {
+    if (ftruncate(fd_.fd, 0) != 0) Fail(errno);
+    emptied_ = true;
+  }
   const char* p = static_cast<const char*>(data);
   while (size > 0) {
-    const ssize_t n = write(fd_, p, size);
+    const ssize_t n = write(fd_.fd, p, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) Fail(n < 0 ? errno : EIO);
     p += n;
@@ -157,16 +237,58 @@ void OutputFile::Write(const void* data, std::size_t size) {
 }
 
 void OutputFile::Commit() {
-  if (temp_.empty()) return; // written directly: there is nothing to replace
-  if (fsync(fd_) != 0) Fail(errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (close(fd) != 0) Fail(errno);
-  SignalsHeld held;
-  if (rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
+  switch (way_) {
+  case Way::Direct:
+    return;
+  case Way::InPlace:
+    if (!emptied_ && ftruncate(fd_.fd, 0) != 0) Fail(errno);
+    if (close(fd_.Release()) != 0) Fail(errno);
+    return;
+  case Way::Named:
+    CommitNamed();
+    return;
+  case Way::Unnamed:
+    CommitUnnamed();
+    return;
+  }
+}
+
+void OutputFile::CommitNamed() {
+  if (fsync(fd_.fd) != 0 || close(fd_.Release()) != 0) Fail(errno);
+  SignalsHeld held(false);
+  if (renameat(folder_.fd, temp_.c_str(), folder_.fd, name_.c_str()) != 0) Fail(errno);
   temp_.clear();
-  pendingTemp[0] = '\0';
+  pendingName[0] = '\0';
   ReleaseEndingSignals();
+}
+
+void OutputFile::CommitUnnamed() {
+  if (fsync(fd_.fd) != 0) Fail(errno);
+  const std::string proc = ProcPath(fd_.fd);
+  if (!replaces_) { // a new file: it appears complete, or not at all
+    if (linkat(AT_FDCWD, proc.c_str(), folder_.fd, name_.c_str(), AT_SYMLINK_FOLLOW) != 0)
+      Fail(errno);
+    close(fd_.Release());
+    return;
+  }
+  // linkat never replaces a name: the file gets a hidden one and is renamed over the old file,
+  // with no signal that can be held between the two.
+  SignalsHeld held(true);
+  std::string temp;
+  int error = EEXIST;
+  for (int tries = 0; tries < 100 && error == EEXIST; ++tries) {
+    temp = HiddenName();
+    const bool linked =
+        linkat(AT_FDCWD, proc.c_str(), folder_.fd, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    error = linked ? 0 : errno;
+  }
+  if (error != 0) Fail(error);
+  if (renameat(folder_.fd, temp.c_str(), folder_.fd, name_.c_str()) != 0) {
+    error = errno;
+    unlinkat(folder_.fd, temp.c_str(), 0);
+    Fail(error);
+  }
+  close(fd_.Release());
 }
 
 } // namespace tools
