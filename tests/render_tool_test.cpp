@@ -592,4 +592,44 @@ TEST_F(RenderToolPermissions, OtherUsersFilesAreRefusedOrWrittenInPlace) {
   });
 }
 
+// However little memory the tool may have, it draws the picture or says in one line, with
+// status 1, that memory ran out: never a message that blames something else, never a crash.
+// Every limit is tried, in steps, from where the program can start up to where it draws; with
+// no press, the fonts' library (which reports its own failures as missing fonts) stays out.
+TEST_F(RenderToolRun, RunningOutOfMemoryIsOneLineWithStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory needs more address space than the limits";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory needs more address space than the limits";
+#endif
+#endif
+  if (std::string(QUAVENOR_RENDER_RUNNER) != "")
+    GTEST_SKIP() << "the emulator's own address space is larger than the limits";
+  const std::string out = File("limited.png");
+  int kib = 4096;
+  for (const auto& [scale, step] : {std::pair{"1", 128}, std::pair{"8", 512}}) {
+    SCOPED_TRACE(std::string("scale ") + scale);
+    int outOfMemory = 0;
+    bool drawn = false;
+    for (; kib <= 512 * 1024 && !drawn; kib += step) {
+      const ToolRun run = RenderTool({"--presses", "0", "--scale", scale, out},
+                                     "ulimit -v " + std::to_string(kib) + ";");
+      // The dynamic loader's own status ("error while loading shared libraries", or its "out of
+      // memory"): the program never started.
+      if (run.status == 127) continue;
+      drawn = run.status == 0;
+      if (drawn) break;
+      ++outOfMemory;
+      EXPECT_EQ(run.status, 1) << kib << " KiB: " << run.output;
+      EXPECT_EQ(run.output, "quavenor-render: out of memory\n") << kib << " KiB";
+      EXPECT_EQ(Others(dir, {}), std::vector<std::string>()) << kib << " KiB";
+    }
+    EXPECT_TRUE(drawn);
+    EXPECT_GT(outOfMemory, 0) << "no limit was too small: nothing was tried";
+    EXPECT_EQ(ReadPng(out).Width, 500 * std::stoi(scale));
+    fs::remove(out);
+  }
+}
+
 } // namespace

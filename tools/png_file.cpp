@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,21 @@ extern "C" void OnPngWrite(png_structp png, png_bytep data, png_size_t size) {
 
 extern "C" void OnPngFlush(png_structp) {}
 
+// libpng's memory, zlib's included, comes from operator new: a program's new_handler hears of
+// its failures as of any other.
+extern "C" png_voidp OnPngAllocate(png_structp, png_alloc_size_t size) {
+  return ::operator new(size, std::nothrow);
+}
+
+extern "C" void OnPngFree(png_structp, png_voidp memory) {
+  ::operator delete(memory);
+}
+
 // Encodes into the output; the first failure's message otherwise.
 std::string Encode(const vcl::TBitmap& bitmap, OutputFile& file) {
   Sink sink{&file, ""};
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, OnPngWarning);
+  png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, &sink, OnPngError,
+                                              OnPngWarning, nullptr, OnPngAllocate, OnPngFree);
   if (!png) return file.CannotWrite("out of memory");
   png_infop info = png_create_info_struct(png);
   std::vector<png_byte> row;

@@ -1,4 +1,6 @@
 // quavenor-render: the program's start-up and "Draw" presses with no display; the picture as PNG.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <new>
@@ -9,6 +11,7 @@
 #include "application/startup.h"
 #include "platform/rtl/sysutils.h"
 #include "plotting/graph2d_2005.h"
+#include "tools/output_file.h"
 #include "tools/png_file.h"
 #include "tools/render_options.h"
 #include "tools/scaled_bitmap.h"
@@ -49,9 +52,17 @@ int Render(const tools::RenderOptions& options) {
   return status;
 }
 
-} // namespace
+// Any allocation that fails ends the run in one line, wherever it happens: a message made
+// further on would blame whatever was being made (a bitmap "too large"), and an exception
+// thrown with no memory left can itself end the process with no word of why.
+[[noreturn]] void OutOfMemory() {
+  static constexpr char kMessage[] = "quavenor-render: out of memory\n";
+  (void)!write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  tools::OutputFile::RemoveTemporaryNow();
+  _exit(1);
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   tools::RenderOptions options;
   try {
     options = tools::ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -69,10 +80,16 @@ int main(int argc, char** argv) {
   }
   // A file-size limit makes a write fail with a reason instead of ending the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  return Render(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  std::set_new_handler(OutOfMemory);
   try {
-    return Render(options);
-  } catch (const std::bad_alloc&) {
-    std::fputs("quavenor-render: out of memory\n", stderr);
-    return 2;
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) { // thrown by a library that allocates with no new_handler
+    OutOfMemory();
   }
 }
