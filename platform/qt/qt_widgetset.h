@@ -8,16 +8,10 @@
 
 namespace qtws {
 
-// True when a display (X11, Wayland, or a platform named in QT_QPA_PLATFORM) is there to use.
-// A Wayland display that cannot be used (its socket gone, no platform plugin) leaves X, when X
-// is there; the platform that works is then named in QT_QPA_PLATFORM for the toolkit.
-bool DisplayAvailable();
-// Says in one line why there is no display.
-void ReportNoDisplay();
-
 class QtWidgetSet : public vcl::IWidgetSet {
 public:
-  // argc must outlive the widget set, as the toolkit keeps a reference to it.
+  // Starts the toolkit on the display ChooseDisplay (qt_display.h) found. argc must outlive the
+  // widget set, as the toolkit keeps a reference to it.
   QtWidgetSet(int& argc, char** argv);
   ~QtWidgetSet() override;
 

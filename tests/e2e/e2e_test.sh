@@ -53,14 +53,33 @@ check "Wayland socket gone, X unreachable: one line" says_one_line \
   env WAYLAND_DISPLAY=gone DISPLAY=:4097 "$quavenor"
 check "a display name is shown printable" says_one_line 'cannot open the display ":4097\x1B[2J"' \
   env -u WAYLAND_DISPLAY DISPLAY=$':4097\e[2J' "$quavenor"
+# QT_QPA_PLATFORM: a name no installed platform answers to, a list none of whose platforms can
+# start, and a name the toolkit reads in lower case, whose display is not there.
+unknown_platforms=( # QT_QPA_PLATFORM, then the name the line shows
+  x11 x11  'xcb ' 'xcb '  'wayland;x11' x11  $'x11\e[2J' 'x11\x1B[2J')
+for ((i = 0; i < ${#unknown_platforms[@]}; i += 2)); do
+  check "QT_QPA_PLATFORM=\"${unknown_platforms[i + 1]}\": one line" says_one_line \
+    "QT_QPA_PLATFORM names the display platform \"${unknown_platforms[i + 1]}\", which is not installed" \
+    env QT_QPA_PLATFORM="${unknown_platforms[i]}" "$quavenor"
+done
+check "QT_QPA_PLATFORM=\"wayland;xcb\", neither there: one line" says_one_line \
+  'cannot use the Wayland display "gone" (No such file or directory) and cannot open the display ":4097"' \
+  env QT_QPA_PLATFORM='wayland;xcb' WAYLAND_DISPLAY=gone DISPLAY=:4097 "$quavenor"
+check "QT_QPA_PLATFORM=Wayland, no Wayland display: one line" says_one_line \
+  'cannot use the Wayland display "gone" (No such file or directory)' \
+  env QT_QPA_PLATFORM=Wayland WAYLAND_DISPLAY=gone "$quavenor"
 
-# 5. A Wayland display that cannot be used leaves X, when X is there.
-app_env=(WAYLAND_DISPLAY=gone XDG_SESSION_TYPE=wayland) # the toolkit would try Wayland first
-check "Wayland socket gone, X there: starts on X" start
-app_env=()
-check "  and draws" screen_shows "$work/truth0.png"
-press Exit
-check "  and Exit ends with code 0" finished_with 0
+# 5. A Wayland display that cannot be used leaves X, when X is there: by itself, and when
+# QT_QPA_PLATFORM lists Wayland before X.
+for settings in "XDG_SESSION_TYPE=wayland" "QT_QPA_PLATFORM=wayland;xcb" \
+  "QT_QPA_PLATFORM=wayland-egl:x;;XCB"; do
+  app_env=(WAYLAND_DISPLAY=gone "$settings") # the toolkit would try Wayland first
+  check "Wayland socket gone, X there, $settings: starts on X" start
+  app_env=()
+  check "  and draws" screen_shows "$work/truth0.png"
+  press Exit
+  check "  and Exit ends with code 0" finished_with 0
+done
 
 # 6. A long session: 200 presses of "Draw", then "Exit".
 check "starts for a long session" start

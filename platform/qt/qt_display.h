@@ -1,0 +1,18 @@
+// The display the toolkit is to use, decided before it starts: the toolkit ends the program
+// with an abort and lines of its own when the display it tries cannot be used.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qtws {
+
+// Looks for a display to use. With QT_QPA_PLATFORM, the platforms it lists (the toolkit's
+// fallback list, "wayland;xcb"), in order; Wayland and X are tried here, any other installed
+// platform (offscreen, vnc, ...) is left to the toolkit. Without it, Wayland when
+// WAYLAND_DISPLAY is set and X when DISPLAY is. QT_QPA_PLATFORM is then left naming only
+// platforms that can start, so the toolkit never tries one that cannot. Returns why no display
+// can be used, in one line, or nothing when one can.
+std::optional<std::string> ChooseDisplay();
+
+} // namespace qtws
