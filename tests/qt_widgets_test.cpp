@@ -20,8 +20,10 @@
 #include "application/control_panel.h"
 #include "application/plot_description.h"
 #include "application/startup.h"
+#include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_widgetset.h"
 #include "plotting/graph2d_2005.h"
+#include "tests/refused_control.h"
 
 namespace {
 
@@ -244,16 +246,11 @@ TEST_F(QtWidgets, MinimisingThePlotWindowMinimisesTheApplication) {
 }
 
 TEST_F(QtWidgets, AControlClassWithoutAPeerIsRefused) {
-  struct TGauge : vcl::TControl {
-    using TControl::TControl;
-  };
-  TGauge gauge(nullptr);
-  try {
-    widgetSet->CreatePeer(gauge);
-    ADD_FAILURE() << "a peer was made for a control class the widget set does not know";
-  } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find("TGauge"), std::string::npos) << e.what();
-  }
+  vcl::TPanel panel(nullptr);
+  ExpectAnUnknownClassRefused(panel, *widgetSet);
+  auto* panelPeer = dynamic_cast<qtws::QtPeer*>(panel.Peer());
+  ASSERT_TRUE(panelPeer);
+  EXPECT_TRUE(panelPeer->Widget()->findChildren<QWidget*>().isEmpty());
 }
 
 TEST_F(QtWidgets, ClosingWindows) {

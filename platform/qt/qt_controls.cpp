@@ -30,7 +30,6 @@ class ButtonPeer : public WidgetPeer<PushButton> {
 public:
   explicit ButtonPeer(vcl::TButton& button)
       : WidgetPeer(button, new PushButton(ParentWidget(button))) {
-    ButtonPeer::CaptionChanged();
     QObject::connect(widget_, &QPushButton::clicked, [&button] { button.Click(); });
   }
   void CaptionChanged() override { widget_->setText(CaptionOf(control_)); }
@@ -39,9 +38,10 @@ public:
 class StaticTextPeer : public WidgetPeer<QLabel> {
 public:
   explicit StaticTextPeer(vcl::TStaticText& text)
-      : WidgetPeer(text, new QLabel(ParentWidget(text))) {
-    ApplyColors(*widget_, text);
-    StaticTextPeer::CaptionChanged();
+      : WidgetPeer(text, new QLabel(ParentWidget(text))) {}
+  void StyleChanged() override {
+    WidgetPeer::StyleChanged();
+    ApplyColors(*widget_, control_);
   }
   void CaptionChanged() override { widget_->setText(CaptionOf(control_)); }
 };

@@ -16,7 +16,10 @@ class PanelPeer : public WidgetPeer<QWidget> {
 public:
   explicit PanelPeer(vcl::TPanel& panel) : WidgetPeer(panel, new QWidget(ParentWidget(panel))) {
     widget_->setAutoFillBackground(true);
-    ApplyColors(*widget_, panel);
+  }
+  void StyleChanged() override {
+    WidgetPeer::StyleChanged();
+    ApplyColors(*widget_, control_);
   }
 };
 

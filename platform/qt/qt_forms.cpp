@@ -41,9 +41,10 @@ class FormPeer : public WidgetPeer<FormWindow> {
 public:
   explicit FormPeer(vcl::TForm& form) : WidgetPeer(form, new FormWindow(form)), form_(form) {
     widget_->setAutoFillBackground(true);
-    ApplyColors(*widget_, form);
-    FormPeer::BoundsChanged();
-    FormPeer::CaptionChanged();
+  }
+  void StyleChanged() override {
+    WidgetPeer::StyleChanged();
+    ApplyColors(*widget_, form_);
   }
   // Left and Top place the outer frame, title bar included; the client area has the form's
   // client size. Once Qt has made the native window, moving the widget would place its client

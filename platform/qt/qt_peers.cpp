@@ -1,39 +1,10 @@
 #include "platform/qt/qt_peers.h"
 
-#include <cstdlib>
-#include <stdexcept>
-#include <string>
-#include <typeinfo>
-
 #include <QPalette>
-#include <cxxabi.h>
 
 #include "platform/text/glyph_face.h"
-#include "platform/vcl/extctrls.h"
-#include "platform/vcl/forms.h"
 
 namespace qtws {
-
-namespace {
-std::string ClassName(const vcl::TControl& control) {
-  const char* mangled = typeid(control).name();
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : mangled;
-  std::free(demangled);
-  return name;
-}
-} // namespace
-
-std::unique_ptr<QtPeer> MakePeer(vcl::TControl& control) {
-  if (auto* form = dynamic_cast<vcl::TForm*>(&control)) return MakeFormPeer(*form);
-  if (auto* button = dynamic_cast<vcl::TButton*>(&control)) return MakeButtonPeer(*button);
-  if (auto* text = dynamic_cast<vcl::TStaticText*>(&control)) return MakeStaticTextPeer(*text);
-  if (auto* panel = dynamic_cast<vcl::TPanel*>(&control)) return MakePanelPeer(*panel);
-  if (auto* image = dynamic_cast<vcl::TImage*>(&control)) return MakeImagePeer(*image);
-  throw std::logic_error("the Qt widget set has no peer for the control class " +
-                         ClassName(control));
-}
 
 QColor ToQColor(vcl::TColor c) {
   const vcl::TColor rgb = vcl::ColorToRGB(c);

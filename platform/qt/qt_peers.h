@@ -26,10 +26,7 @@ public:
   virtual QWidget* Widget() const = 0;
 };
 
-// A peer for any control class the widget set knows; any other class is refused with
-// std::logic_error rather than shown as something it is not.
-std::unique_ptr<QtPeer> MakePeer(vcl::TControl& control);
-
+// The peer of each control class the widget set shows, chosen by QtWidgetSet::CreatePeer.
 std::unique_ptr<QtPeer> MakeFormPeer(vcl::TForm& form);
 std::unique_ptr<QtPeer> MakeButtonPeer(vcl::TButton& button);
 std::unique_ptr<QtPeer> MakeStaticTextPeer(vcl::TStaticText& text);
@@ -48,18 +45,14 @@ void ApplyColors(QWidget& w, vcl::TControl& control);
 // The widget of the control's parent, or null for a window.
 QWidget* ParentWidget(vcl::TControl& control);
 
-// A peer owning one widget of type W.
+// A peer owning one widget of type W; the control's state reaches it through Sync.
 template <class W> class WidgetPeer : public QtPeer {
 public:
-  WidgetPeer(vcl::TControl& control, W* widget) : control_(control), widget_(widget) {
-    widget_->setFont(ToQFont(*control.Font()));
-    WidgetPeer::BoundsChanged();
-    WidgetPeer::AccessibilityChanged();
-    widget_->setVisible(control.Visible());
-  }
+  WidgetPeer(vcl::TControl& control, W* widget) : control_(control), widget_(widget) {}
   ~WidgetPeer() override { delete widget_; }
 
   QWidget* Widget() const override { return widget_; }
+  void StyleChanged() override { widget_->setFont(ToQFont(*control_.Font())); }
   void BoundsChanged() override {
     widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
   }

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 
 #include "platform/qt/qt_peers.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
 
 namespace qtws {
 
@@ -24,7 +26,8 @@ QtWidgetSet::QtWidgetSet(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 QtWidgetSet::~QtWidgetSet() = default;
 
 std::unique_ptr<vcl::IControlPeer> QtWidgetSet::CreatePeer(vcl::TControl& control) {
-  return MakePeer(control);
+  return vcl::MakePeerByClass(control, "Qt", MakeFormPeer, MakeButtonPeer, MakeStaticTextPeer,
+                              MakePanelPeer, MakeImagePeer);
 }
 
 void QtWidgetSet::ShowErrorBox(const std::string& title, const std::string& message) {

@@ -1,6 +1,10 @@
 #include "platform/vcl/controls.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include <cxxabi.h>
 
 #include "platform/rtl/sysutils.h"
 
@@ -73,7 +77,10 @@ void TControl::Click() {
 }
 
 void TControl::Realise(IWidgetSet& widgetSet) {
-  if (!peer_) peer_ = widgetSet.CreatePeer(*this);
+  if (!peer_) {
+    peer_ = widgetSet.CreatePeer(*this);
+    peer_->Sync();
+  }
   for (TControl* child : controls_)
     child->Realise(widgetSet);
   peer_->ChildrenRealised();
@@ -83,6 +90,16 @@ void TControl::Unrealise() {
   for (TControl* child : controls_)
     child->Unrealise();
   peer_.reset();
+}
+
+std::logic_error NoPeerFor(const std::string& widgetSet, const TControl& control) {
+  const char* mangled = typeid(control).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  const std::string className = status == 0 && demangled ? demangled : mangled;
+  std::free(demangled);
+  return std::logic_error("the " + widgetSet + " widget set has no peer for the control class " +
+                          className);
 }
 
 } // namespace vcl
