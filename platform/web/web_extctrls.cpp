@@ -18,26 +18,15 @@ EM_JS(void, PagePutPixels, (int id, const std::uint32_t* pixels, int width, int 
   Module.page.putImage(id, image);
 });
 
-namespace web {
+namespace webws {
 
 namespace {
 
-class PanelPeer : public WebPeer {
-public:
-  explicit PanelPeer(vcl::TControl& control) : WebPeer(control, "panel") {
-    ApplyStyle();
-    BoundsChanged();
-    VisibleChanged();
-  }
-};
-
 class ImagePeer : public WebPeer {
 public:
-  explicit ImagePeer(vcl::TImage& image) : WebPeer(image, "image"), image_(image) {
-    BoundsChanged();
-    VisibleChanged();
-    Invalidate();
-  }
+  explicit ImagePeer(vcl::TImage& image) : WebPeer(image, "image"), image_(image) {}
+  // A canvas shows only its pixels.
+  void StyleChanged() override {}
   // A drawing makes many changes: the page hears of the first until the copy is made.
   void Invalidate() override {
     if (copyAsked_) return;
@@ -71,16 +60,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<WebPeer> MakePanelPeer(vcl::TControl& control) {
-  return std::make_unique<PanelPeer>(control);
+std::unique_ptr<WebPeer> MakePanelPeer(vcl::TPanel& panel) {
+  return std::make_unique<WebPeer>(panel, "panel");
 }
 
-std::unique_ptr<WebPeer> MakeImagePeer(vcl::TControl& control) {
-  return std::make_unique<ImagePeer>(static_cast<vcl::TImage&>(control));
+std::unique_ptr<WebPeer> MakeImagePeer(vcl::TImage& image) {
+  return std::make_unique<ImagePeer>(image);
 }
 
 void PaintImage(WebPeer& peer) {
   if (auto* image = dynamic_cast<ImagePeer*>(&peer)) image->Paint();
 }
 
-} // namespace web
+} // namespace webws

@@ -12,18 +12,13 @@
 EM_JS(void, PageTabOrder, (int form, const char* ids),
       { Module.page.setTabOrder(form, UTF8ToString(ids).split(",").map(Number)); });
 
-namespace web {
+namespace webws {
 
 namespace {
 
 class FormPeer : public WebPeer {
 public:
-  explicit FormPeer(vcl::TForm& form) : WebPeer(form, "form"), form_(form) {
-    ApplyStyle();
-    FormPeer::BoundsChanged();
-    FormPeer::CaptionChanged();
-    VisibleChanged();
-  }
+  explicit FormPeer(vcl::TForm& form) : WebPeer(form, "form"), form_(form) {}
   // Left and Top place the outer frame; the client area has the form's client size.
   void BoundsChanged() override {
     Place(form_.Left(), form_.Top(), std::max(form_.ClientWidth(), 1),
@@ -46,8 +41,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<WebPeer> MakeFormPeer(vcl::TControl& control) {
-  return std::make_unique<FormPeer>(static_cast<vcl::TForm&>(control));
+std::unique_ptr<WebPeer> MakeFormPeer(vcl::TForm& form) {
+  return std::make_unique<FormPeer>(form);
 }
 
-} // namespace web
+} // namespace webws

@@ -6,8 +6,6 @@
 #include <emscripten.h>
 
 #include "platform/text/glyph_face.h"
-#include "platform/vcl/extctrls.h"
-#include "platform/vcl/forms.h"
 
 // The page's side of every call: Module.page is the object that quavenor_page.js made.
 EM_JS(void, PageCreate, (int id, int parent, const char* kind),
@@ -23,7 +21,7 @@ EM_JS(void, PageVisible, (int id, int visible), { Module.page.setVisible(id, vis
 EM_JS(void, PageStyle, (int id, const char* background, const char* color, int fontPixels),
       { Module.page.setStyle(id, UTF8ToString(background), UTF8ToString(color), fontPixels); });
 
-namespace web {
+namespace webws {
 
 namespace {
 
@@ -69,7 +67,6 @@ WebPeer::WebPeer(vcl::TControl& control, const char* kind) : control_(control) {
   id_ = ++lastId;
   Peers()[id_] = this;
   PageCreate(id_, ParentId(control), kind);
-  AccessibilityChanged();
 }
 
 WebPeer::~WebPeer() {
@@ -101,7 +98,7 @@ std::string WebPeer::CaptionText() const {
   return utf8;
 }
 
-void WebPeer::ApplyStyle() {
+void WebPeer::StyleChanged() {
   PageStyle(id_, CssColor(control_.Color).c_str(), CssColor(control_.Font()->Color).c_str(),
             text::StandInFor(control_.Font()->Height).Ascent);
 }
@@ -115,12 +112,4 @@ WebPeer* FindPeer(int id) {
   return it == Peers().end() ? nullptr : it->second;
 }
 
-std::unique_ptr<WebPeer> MakePeer(vcl::TControl& control) {
-  if (dynamic_cast<vcl::TForm*>(&control)) return MakeFormPeer(control);
-  if (dynamic_cast<vcl::TImage*>(&control)) return MakeImagePeer(control);
-  if (dynamic_cast<vcl::TButton*>(&control)) return MakeButtonPeer(control);
-  if (dynamic_cast<vcl::TStaticText*>(&control)) return MakeStaticTextPeer(control);
-  return MakePanelPeer(control);
-}
-
-} // namespace web
+} // namespace webws

@@ -8,8 +8,15 @@
 
 #include "platform/vcl/controls.h"
 
-namespace web {
+namespace vcl {
+class TForm;
+class TPanel;
+class TImage;
+} // namespace vcl
 
+namespace webws {
+
+// The control's state reaches the element through Sync.
 class WebPeer : public vcl::IControlPeer {
 public:
   // Makes the element of the given kind inside the parent's (0: the page's desktop).
@@ -19,6 +26,8 @@ public:
   int Id() const { return id_; }
   vcl::TControl& Control() const { return control_; }
 
+  // Background, text colour and the font's pixel size, as the desktop shows them.
+  void StyleChanged() override;
   void BoundsChanged() override;
   void CaptionChanged() override {}
   void VisibleChanged() override;
@@ -29,8 +38,6 @@ public:
 protected:
   // The caption as UTF-8, decoded in the control's character set.
   std::string CaptionText() const;
-  // Background, text colour and the font's pixel size, as the desktop shows them.
-  void ApplyStyle();
   void ShowCaption();
   void Place(int left, int top, int width, int height);
 
@@ -43,14 +50,13 @@ private:
 // The peer with this number, or null when it is gone.
 WebPeer* FindPeer(int id);
 
-std::unique_ptr<WebPeer> MakeFormPeer(vcl::TControl& control);
-std::unique_ptr<WebPeer> MakeButtonPeer(vcl::TControl& control);
-std::unique_ptr<WebPeer> MakeStaticTextPeer(vcl::TControl& control);
-std::unique_ptr<WebPeer> MakePanelPeer(vcl::TControl& control);
-std::unique_ptr<WebPeer> MakeImagePeer(vcl::TControl& control);
+// Each control class's element, chosen by WebWidgetSet::CreatePeer.
+std::unique_ptr<WebPeer> MakeFormPeer(vcl::TForm& form);
+std::unique_ptr<WebPeer> MakeButtonPeer(vcl::TButton& button);
+std::unique_ptr<WebPeer> MakeStaticTextPeer(vcl::TStaticText& text);
+std::unique_ptr<WebPeer> MakePanelPeer(vcl::TPanel& panel);
+std::unique_ptr<WebPeer> MakeImagePeer(vcl::TImage& image);
 // Copies an image's bitmap into its canvas; nothing for a peer that is not an image's.
 void PaintImage(WebPeer& peer);
 
-std::unique_ptr<WebPeer> MakePeer(vcl::TControl& control);
-
-} // namespace web
+} // namespace webws

@@ -8,7 +8,7 @@
 #include "platform/web/web_peers.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebTestRaiseOnNextClick(int id) {
-  web::WebPeer* peer = web::FindPeer(id);
+  webws::WebPeer* peer = webws::FindPeer(id);
   if (!peer) return;
   vcl::TControl& control = peer->Control();
   // The handler stays in place while it runs: only its first call raises.

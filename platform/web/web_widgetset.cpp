@@ -2,13 +2,14 @@
 
 #include <emscripten.h>
 
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/web/web_peers.h"
 
 EM_JS(void, PageErrorBox, (const char* title, const char* message),
       { Module.page.errorBox(UTF8ToString(title), UTF8ToString(message)); });
 
-namespace web {
+namespace webws {
 
 WebWidgetSet* WebWidgetSet::current_ = nullptr;
 
@@ -21,7 +22,8 @@ WebWidgetSet::~WebWidgetSet() {
 }
 
 std::unique_ptr<vcl::IControlPeer> WebWidgetSet::CreatePeer(vcl::TControl& control) {
-  return MakePeer(control);
+  return vcl::MakePeerByClass(control, "browser", MakeFormPeer, MakeButtonPeer, MakeStaticTextPeer,
+                              MakePanelPeer, MakeImagePeer);
 }
 
 void WebWidgetSet::ShowErrorBox(const std::string& title, const std::string& message) {
@@ -44,27 +46,27 @@ void WebWidgetSet::EventDone() {
   }
 }
 
-} // namespace web
+} // namespace webws
 
 // The page's events. Each reaches the component model the way a desktop event does, through
 // the application's event door.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void WebClick(int id) {
-  if (web::WebPeer* peer = web::FindPeer(id)) peer->Control().Click();
-  if (auto* ws = web::WebWidgetSet::Current()) ws->EventDone();
+  if (webws::WebPeer* peer = webws::FindPeer(id)) peer->Control().Click();
+  if (auto* ws = webws::WebWidgetSet::Current()) ws->EventDone();
 }
 
 EMSCRIPTEN_KEEPALIVE void WebClose(int id) {
-  web::WebPeer* peer = web::FindPeer(id);
+  webws::WebPeer* peer = webws::FindPeer(id);
   auto* form = peer ? dynamic_cast<vcl::TForm*>(&peer->Control()) : nullptr;
   if (form && vcl::Application)
     vcl::Application->Dispatch(form, [form](vcl::TObject*) { form->Close(); });
-  if (auto* ws = web::WebWidgetSet::Current()) ws->EventDone();
+  if (auto* ws = webws::WebWidgetSet::Current()) ws->EventDone();
 }
 
 EMSCRIPTEN_KEEPALIVE void WebPaint(int id) {
-  if (web::WebPeer* peer = web::FindPeer(id)) web::PaintImage(*peer);
+  if (webws::WebPeer* peer = webws::FindPeer(id)) webws::PaintImage(*peer);
 }
 
 } // extern "C"

@@ -13,7 +13,7 @@
 
 #include "platform/vcl/widgetset.h"
 
-namespace web {
+namespace webws {
 
 class WebWidgetSet : public vcl::IWidgetSet {
 public:
@@ -38,4 +38,4 @@ private:
   static WebWidgetSet* current_;
 };
 
-} // namespace web
+} // namespace webws

@@ -7,7 +7,7 @@
 
 int main() {
   // Outlives main: events keep arriving after it returns.
-  static web::WebWidgetSet widgetSet([] { rtl::Halt(0); });
+  static webws::WebWidgetSet widgetSet([] { rtl::Halt(0); });
   rtl::AddExitProc([] { application::ShutDown(); });
   application::StartUp(&widgetSet);
   vcl::Application->Run();
