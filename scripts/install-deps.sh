@@ -7,6 +7,7 @@
 #   web      building the browser version
 #   package  building and checking the Debian package, and rendering the icon
 #   npm      npm, where Node.js came without it (the page's tests install axe-core with it)
+#   windows  cross-building the Windows program and its installer, and running it under Wine
 set -euo pipefail
 
 run=(
@@ -17,8 +18,11 @@ run=(
 )
 web=(nodejs emscripten binaryen librsvg2-bin)
 package=(build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin)
+# The Windows build needs the native build's glyph-table tool too (run group). Wine runs 64-bit
+# programs only here: the installer is a 64-bit one.
+windows=(g++-mingw-w64-x86-64-posix googletest icoutils nsis zip wine wine64 fonts-wine)
 test=(
-  "${run[@]}" "${web[@]}" "${package[@]}"
+  "${run[@]}" "${web[@]}" "${package[@]}" "${windows[@]}"
   googletest libgtest-dev libbenchmark-dev libmpfr-dev
   xvfb xdotool x11-utils libx11-dev openbox weston
   clang libclang-rt-14-dev
@@ -37,7 +41,8 @@ for g in "${groups[@]}"; do
   web) wanted+=("${run[@]}" "${web[@]}") ;;
   package) wanted+=("${run[@]}" "${package[@]}") ;;
   npm) wanted+=(npm) ;;
-  *) echo "install-deps: unknown group '$g' (run, test, web, package or npm)" >&2; exit 2 ;;
+  windows) wanted+=("${run[@]}" "${windows[@]}") ;;
+  *) echo "install-deps: unknown group '$g' (run, test, web, package, npm or windows)" >&2; exit 2 ;;
   esac
 done
 

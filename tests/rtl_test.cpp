@@ -115,6 +115,35 @@ TEST(Extended, KeepsA64BitSignificandUntilStored) {
   EXPECT_TRUE(Extended(1.0) + Extended(std::ldexp(1.0, -63)) > Extended(1.0));
 }
 
+#ifdef QUAVENOR_HAS_HARDWARE_EXTENDED
+void LoadControlWord(std::uint16_t word) {
+  __asm__ volatile("fldcw %0" : : "m"(word));
+}
+
+// Every suite runs with the unit as programs find it: set by the library before main.
+TEST(FloatingPointUnit, StartsWith64BitsRoundingToNearest) {
+  EXPECT_EQ(rtl::FloatingPointControlWord() & rtl::kPrecisionAndRoundingBits,
+            rtl::kExtendedToNearest);
+}
+
+// A unit left at a 53-bit significand rounding upwards gives other results; the setting
+// restores precision and rounding and keeps the exception masks.
+TEST(FloatingPointUnit, SettingRestoresPrecisionAndRounding) {
+  volatile double one = 1.0, tiny = std::ldexp(1.0, -60); // not folded by the compiler
+  const auto sum = [&] { return rtl::ToDouble(Extended(one) + Extended(tiny)); };
+  const std::uint16_t before = rtl::FloatingPointControlWord();
+  LoadControlWord(0x0A7F);
+  const double upwards53 = sum();
+  rtl::SetFloatingPointUnit();
+  const std::uint16_t after = rtl::FloatingPointControlWord();
+  const double set = sum();
+  LoadControlWord(before);
+  EXPECT_EQ(upwards53, 1.0 + std::ldexp(1.0, -52));
+  EXPECT_EQ(after, 0x037F);
+  EXPECT_EQ(set, 1.0);
+}
+#endif
+
 TEST(Extended, TenthFromItsTenBytes) {
   const Extended tenth =
       rtl::ExtendedFromBytes({0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xFB, 0x3F});

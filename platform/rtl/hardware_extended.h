@@ -122,5 +122,17 @@ inline double ToDouble(HardwareExtended e) {
 // Nearest 32-bit integer, ties to even; NaN or a result outside the 32-bit range is invalid.
 std::int32_t Round(HardwareExtended x);
 
+// The x87 unit's precision and rounding, which every result above relies on: a 64-bit
+// significand, rounding to nearest with ties to even. Linux starts processes so; Windows does
+// not promise it. The exception masks are left as they are.
+constexpr std::uint16_t kPrecisionAndRoundingBits = 0x0F00; // the precision and rounding fields
+constexpr std::uint16_t kExtendedToNearest = 0x0300;        // 64 bits, to nearest
+std::uint16_t FloatingPointControlWord();
+void SetFloatingPointUnit();
+
+// The unit is set before any program that computes with this format initialises anything
+// that could use it.
+inline const bool kFloatingPointUnitSet = (SetFloatingPointUnit(), true);
+
 } // namespace rtl
 #endif

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace rtl {
 
 namespace {
@@ -25,7 +29,13 @@ void Halt(int exitCode) {
     proc();
   }
   std::fflush(nullptr);
+#ifdef _WIN32
+  // The system's own end of a process; the exit procedures above have released what the
+  // program made.
+  ExitProcess(static_cast<UINT>(exitCode));
+#else
   std::exit(exitCode);
+#endif
 }
 
 } // namespace rtl

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a prefix of its own: WINEPREFIX when set, else the folder
+# "wineprefix" in the build folder that holds the program. The prefix is made on first use.
+# Wine's own messages are off; the program's exit status is this script's.
+# usage: wine-run.sh PROGRAM.exe [ARGUMENT...]
+set -euo pipefail
+if [ -z "${WINEPREFIX:-}" ]; then
+  dir=$(cd "$(dirname "$1")" && pwd)
+  while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+  [ -f "$dir/CMakeCache.txt" ] || { echo "wine-run: $1 is in no build folder" >&2; exit 2; }
+  export WINEPREFIX="$dir/wineprefix"
+fi
+export WINEDEBUG=-all
+# No downloads of Mono or Gecko when the prefix is made, and no menu entries on this machine
+# for what an installer puts in the Start menu.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  # One maker at a time: suites may start together.
+  flock "$WINEPREFIX/.making" sh -c '[ -f "$WINEPREFIX/system.reg" ] || wine wineboot --init' \
+    >/dev/null 2>&1
+fi
+exec wine "$@"
