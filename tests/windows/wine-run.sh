@@ -14,10 +14,17 @@ export WINEDEBUG=-all
 # No downloads of Mono or Gecko when the prefix is made, and no menu entries on this machine
 # for what an installer puts in the Start menu.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# The faces Debian ships for Wine ("MS Sans Serif", "Small Fonts", "Symbol", ...) go into the
+# prefix's font folder: Debian's Wine does not find them where they are installed.
+make_prefix() {
+  wine wineboot --init
+  cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  touch "$WINEPREFIX/.made"
+}
+if [ ! -f "$WINEPREFIX/.made" ]; then
   mkdir -p "$WINEPREFIX"
+  export -f make_prefix
   # One maker at a time: suites may start together.
-  flock "$WINEPREFIX/.making" sh -c '[ -f "$WINEPREFIX/system.reg" ] || wine wineboot --init' \
-    >/dev/null 2>&1
+  flock "$WINEPREFIX/.making" bash -c '[ -f "$WINEPREFIX/.made" ] || make_prefix' >/dev/null 2>&1
 fi
 exec wine "$@"

@@ -1,0 +1,143 @@
+#include "platform/win32/win32_peers.h"
+
+#include <map>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+
+namespace win32ws {
+
+namespace {
+
+// The control's font under its own name, height and character set: the faces the layouts name
+// exist under those names on Windows (under Wine, its replacements stand in).
+HFONT CreateFontOf(vcl::TFont& font) {
+  return CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                     static_cast<BYTE>(font.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Utf16(font.Name).c_str());
+}
+
+} // namespace
+
+Win32Peer::Win32Peer(vcl::TControl& control, HWND window) : control_(control), window_(window) {
+  if (!window_)
+    throw std::runtime_error("cannot create a window (error " + std::to_string(GetLastError()) +
+                             ")");
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  font_ = CreateFontOf(*control.Font());
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+}
+
+Win32Peer::~Win32Peer() {
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);
+  if (font_) DeleteObject(font_);
+}
+
+Win32Peer* Win32Peer::Of(HWND window) {
+  return window ? reinterpret_cast<Win32Peer*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
+}
+
+void Win32Peer::BoundsChanged() {
+  SetWindowPos(window_, nullptr, control_.Left(), control_.Top(), control_.Width(),
+               control_.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Peer::CaptionChanged() {
+  SetWindowTextW(window_, CaptionOf(control_).c_str());
+}
+
+void Win32Peer::VisibleChanged() {
+  ShowWindow(window_, control_.Visible() ? SW_SHOW : SW_HIDE);
+}
+
+void Win32Peer::Invalidate() {
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+std::unique_ptr<Win32Peer> MakePeer(vcl::TControl& control) {
+  if (auto* form = dynamic_cast<vcl::TForm*>(&control)) return MakeFormPeer(*form);
+  if (auto* button = dynamic_cast<vcl::TButton*>(&control)) return MakeButtonPeer(*button);
+  if (auto* text = dynamic_cast<vcl::TStaticText*>(&control)) return MakeStaticTextPeer(*text);
+  if (auto* panel = dynamic_cast<vcl::TPanel*>(&control)) return MakePanelPeer(*panel);
+  if (auto* image = dynamic_cast<vcl::TImage*>(&control)) return MakeImagePeer(*image);
+  throw std::logic_error(std::string("the Win32 widget set has no peer for the control class ") +
+                         typeid(control).name());
+}
+
+std::wstring Utf16(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+  std::wstring out(std::size_t(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), out.data(), n);
+  return out;
+}
+
+std::string Utf8(std::wstring_view utf16) {
+  if (utf16.empty()) return {};
+  const int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), nullptr, 0,
+                                    nullptr, nullptr);
+  std::string out(std::size_t(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+std::wstring CaptionOf(vcl::TControl& control) {
+  if (control.Font()->Charset != vcl::TFontCharset::SYMBOL_CHARSET) return Utf16(control.Caption());
+  std::wstring codes;
+  for (unsigned char byte : control.Caption())
+    codes.push_back(static_cast<wchar_t>(0xF000 + byte));
+  return codes;
+}
+
+COLORREF ToColorRef(vcl::TColor color) {
+  // Both put red in the low byte.
+  return static_cast<COLORREF>(vcl::ColorToRGB(color) & 0xFFFFFF);
+}
+
+HBRUSH BrushOf(vcl::TColor color) {
+  static std::map<COLORREF, HBRUSH> brushes;
+  const COLORREF rgb = ToColorRef(color);
+  HBRUSH& brush = brushes[rgb];
+  if (!brush) brush = CreateSolidBrush(rgb);
+  return brush;
+}
+
+HWND CreateChildWindow(vcl::TControl& control, const wchar_t* windowClass, DWORD style) {
+  Win32Peer* parent =
+      control.Parent() ? dynamic_cast<Win32Peer*>(control.Parent()->Peer()) : nullptr;
+  if (!parent) throw std::logic_error("a control is realised before its parent");
+  return CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, control.Left(),
+                         control.Top(), control.Width(), control.Height(), parent->Window(),
+                         nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+  case WM_COMMAND:
+    if (HIWORD(wParam) != BN_CLICKED) return false;
+    if (Win32Peer* peer = Win32Peer::Of(reinterpret_cast<HWND>(lParam))) {
+      peer->Control().Click();
+      result = 0;
+      return true;
+    }
+    return false;
+  case WM_CTLCOLORSTATIC:
+  case WM_CTLCOLORBTN:
+    if (Win32Peer* peer = Win32Peer::Of(reinterpret_cast<HWND>(lParam))) {
+      vcl::TControl& control = peer->Control();
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, ToColorRef(control.Font()->Color));
+      SetBkColor(dc, ToColorRef(control.Color));
+      result = reinterpret_cast<LRESULT>(BrushOf(control.Color));
+      return true;
+    }
+    return false;
+  default:
+    return false;
+  }
+}
+
+} // namespace win32ws
