@@ -14,11 +14,13 @@ export WINEDEBUG=-all
 # No downloads of Mono or Gecko when the prefix is made, and no menu entries on this machine
 # for what an installer puts in the Start menu.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-# The faces Debian ships for Wine ("MS Sans Serif", "Small Fonts", "Symbol", ...) go into the
-# prefix's font folder: Debian's Wine does not find them where they are installed.
+# The faces Debian ships for Wine ("MS Sans Serif", "Small Fonts", "Symbol", Tahoma for the
+# title bars, ...) go into the prefix's font folder before the prefix is made, since Debian's
+# Wine does not find them where they are installed and the window metrics follow the fonts.
 make_prefix() {
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   wine wineboot --init
-  cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   touch "$WINEPREFIX/.made"
 }
 if [ ! -f "$WINEPREFIX/.made" ]; then

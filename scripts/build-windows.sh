@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what is missing, cross-builds Quavenor for 64-bit Windows with mingw-w64 and leaves in
+# build-windows/: quavenor-windows-x86_64.zip (quavenor.exe, which needs no DLL beside it,
+# LICENSE.txt and README.txt) and quavenor-setup.exe, a per-user installer made with NSIS.
+# The cross build stays in build-windows/cross for the tests (tests/windows/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh windows
+jobs=$(nproc)
+out=build-windows
+
+# The canvas's glyphs, rendered by the desktop's own text code and compiled in, as for the page.
+fonts=("MS Sans Serif:-11" "MS Sans Serif:-10" "Small Fonts:-9" "Symbol:-9")
+cmake -S . -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_WITH_QT=OFF \
+  -DQUAVENOR_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$out/host" -j "$jobs" --target quavenor-glyph-table
+"$out/host/tools/quavenor-glyph-table" "$out/glyph_table.new.cpp" "${fonts[@]}"
+# An unchanged table is not compiled again.
+if cmp -s "$out/glyph_table.new.cpp" "$out/glyph_table.cpp"; then
+  rm "$out/glyph_table.new.cpp"
+else
+  mv "$out/glyph_table.new.cpp" "$out/glyph_table.cpp"
+fi
+
+cmake -S . -B "$out/cross" -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_GLYPH_TABLE="$PWD/$out/glyph_table.cpp" >/dev/null
+cmake --build "$out/cross" -j "$jobs" --target quavenor
+
+# The program with its licence and a short README, with Windows line ends.
+stage="$out/package"
+rm -rf "$stage"
+mkdir -p "$stage"
+x86_64-w64-mingw32-strip -o "$stage/quavenor.exe" "$out/cross/application/quavenor.exe"
+sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+sed 's/$/\r/' scripts/windows/README.txt >"$stage/README.txt"
+rm -f "$out/quavenor-windows-x86_64.zip"
+(cd "$stage" && zip -q -X ../quavenor-windows-x86_64.zip quavenor.exe LICENSE.txt README.txt)
+
+version=$(sed -n 's/^project(Quavenor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/$stage" \
+  -DICON="$PWD/$out/cross/application/quavenor.ico" -DOUTFILE="$PWD/$out/quavenor-setup.exe" \
+  scripts/windows/quavenor.nsi
+echo "Built $PWD/$out/quavenor-windows-x86_64.zip and $PWD/$out/quavenor-setup.exe"

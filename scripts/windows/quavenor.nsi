@@ -1,0 +1,61 @@
+; The installer for Windows: a 64-bit program that installs Quavenor for the current user (no
+; administrator rights) into the user's programs folder, with a Start-menu entry and an
+; uninstaller that removes everything it put there.
+; makensis -DVERSION=... -DSTAGE=folder-with-the-files -DICON=quavenor.ico -DOUTFILE=setup.exe
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quavenor"
+
+Name "Quavenor"
+OutFile "${OUTFILE}"
+Icon "${ICON}"
+UninstallIcon "${ICON}"
+InstallDir "$LOCALAPPDATA\Programs\Quavenor"
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey "ProductName" "Quavenor"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "FileDescription" "Quavenor installer"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "LegalCopyright" "MIT licence"
+
+Page directory
+Page instfiles
+UninstPage uninstConfirm
+UninstPage instfiles
+
+Section
+  SetShellVarContext current
+  SetOutPath "$INSTDIR"
+  File "${STAGE}\quavenor.exe"
+  File "${STAGE}\LICENSE.txt"
+  File "${STAGE}\README.txt"
+  File "/oname=quavenor.ico" "${ICON}"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortCut "$SMPROGRAMS\Quavenor.lnk" "$INSTDIR\quavenor.exe" "" "$INSTDIR\quavenor.ico" 0
+  ; Listed under the user's installed apps, with a silent way out.
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Quavenor"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quavenor.ico"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\Quavenor.lnk"
+  Delete "$INSTDIR\quavenor.exe"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\quavenor.ico"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  ; The user's programs folder goes too when nothing else is in it.
+  RMDir "$LOCALAPPDATA\Programs"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd

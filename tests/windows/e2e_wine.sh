@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The Windows program under Wine on Xvfb: both windows at their places with their client sizes,
+# the real buttons clicked with xdotool and the keyboard's Tab, Space and Enter, the plot read
+# back from the screen and compared with quavenor-render, the error box of a failing click, the
+# ways out. Wine draws no title bars with no window manager: each X window is a client area.
+# usage: e2e_wine.sh QUAVENOR.EXE QUAVENOR-HOOKS.EXE QUAVENOR_RENDER X_WINDOW_TOOL PNG_COMPARE
+#          [SCREENSHOT_DIR]
+set -uo pipefail
+exe=$1 hooks=$2 render=$3 xtool=$4 compare=$5 shots=${6:-}
+for file in "$exe" "$hooks" "$render" "$xtool" "$compare"; do
+  [ -e "$file" ] || { echo "e2e_wine: $file is missing" >&2; exit 2; }
+done
+quavenor="$(dirname "$0")/wine-run.sh"
+source "$(dirname "$0")/../e2e/lib.sh"
+trap 'wineserver -k 2>/dev/null; cleanup' EXIT
+start_xvfb
+
+for n in 0 1 2; do "$render" --presses "$n" "$work/truth$n.png" || exit 1; done
+
+# The frame Windows puts around a sizable captioned window under Wine is the one the stored
+# layouts were made with: a 4-pixel border and a 19-pixel caption. The client area lies 4 pixels
+# right of and 23 below the stored place, and the outer size is the stored one.
+check "both windows start" start "$exe"
+check "plot window: 500 x 500 client area, frame at (60, 150)" geometry_is "$plot" "64 173 500 500"
+check "control window: 211 x 85 client area, frame at (178, 35)" geometry_is "$panel" \
+  "182 58 211 85"
+check "white surface at start" screen_shows "$work/truth0.png"
+click "$panel" 43 23
+check "first Draw equals quavenor-render --presses 1" screen_shows "$work/truth1.png"
+[ -n "$shots" ] && screenshot "$shots/wine-after-draw.png"
+click "$panel" 43 23
+check "second Draw equals quavenor-render --presses 2" screen_shows "$work/truth2.png"
+click "$panel" 120 23
+check "Exit ends with code 0" finished_with 0
+
+# The keyboard: "Draw" has the focus at start; Enter presses it, Tab moves to "Exit" and Space
+# presses that.
+check "starts for the keyboard" start "$exe"
+xdotool key Return
+check "Enter presses Draw" screen_shows "$work/truth1.png"
+xdotool key Tab space
+check "Tab and Space press Exit, code 0" finished_with 0
+
+# Closing the plot window (the main window) ends the program; closing the control window only
+# hides it.
+check "starts again" start "$exe"
+"$xtool" close "$plot"
+check "closing the plot window ends with code 0" finished_with 0
+check "starts once more" start "$exe"
+"$xtool" close "$panel"
+check "closing the control window hides it and the program keeps running" hidden_and_running
+"$xtool" close "$plot"
+check "then closing the plot window ends with code 0" finished_with 0
+
+# A click whose handler raises: the error box with its message, OK, and the next click draws.
+# The box's caption is the application's title, "quavenor"; xdotool matches names in any case,
+# so the plot window ("Quavenor") is left out by its id.
+error_box() { xdotool search --onlyvisible --name '^quavenor$' | grep -vx "$plot"; }
+box_shown() { error_box >/dev/null; }
+box_gone() { ! box_shown; }
+app_env=(QUAVENOR_TEST_RAISE_ON_FIRST_CLICK=Draw)
+check "the test build starts" start "$hooks"
+app_env=()
+click "$panel" 43 23
+check "a failing click shows the error box" wait_for box_shown
+[ -n "$shots" ] && screenshot "$shots/wine-error-box.png"
+# Its OK button: centred, its middle 21 pixels above the box's lower edge.
+box=$(error_box | head -1)
+read -r _ _ box_width box_height < <("$xtool" geometry "$box")
+click "$box" $((box_width / 2)) $((box_height - 21))
+check "  OK closes it" wait_for box_gone
+check "  the failed click drew nothing" screen_shows "$work/truth0.png"
+click "$panel" 43 23
+check "the next click draws" screen_shows "$work/truth1.png"
+click "$panel" 120 23
+check "  and Exit ends with code 0" finished_with 0
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
