@@ -122,8 +122,8 @@ void LoadControlWord(std::uint16_t word) {
 
 // Every suite runs with the unit as programs find it: set by the library before main.
 TEST(FloatingPointUnit, StartsWith64BitsRoundingToNearest) {
-  EXPECT_EQ(rtl::FloatingPointControlWord() & rtl::kPrecisionAndRoundingBits,
-            rtl::kExtendedToNearest);
+  // Precision (bits 8 and 9) 64 bits, rounding (bits 10 and 11) to nearest.
+  EXPECT_EQ(rtl::FloatingPointControlWord() & 0x0F00, 0x0300);
 }
 
 // A unit left at a 53-bit significand rounding upwards gives other results; the setting
