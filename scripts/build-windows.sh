@@ -40,4 +40,5 @@ version=$(sed -n 's/^project(Quavenor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/$stage" \
   -DICON="$PWD/$out/cross/application/quavenor.ico" -DOUTFILE="$PWD/$out/quavenor-setup.exe" \
   scripts/windows/quavenor.nsi
+chmod +x "$out/quavenor-setup.exe" # a program, like quavenor.exe, for Wine as for Windows
 echo "Built $PWD/$out/quavenor-windows-x86_64.zip and $PWD/$out/quavenor-setup.exe"

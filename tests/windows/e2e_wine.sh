@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # The Windows program under Wine on Xvfb: both windows at their places with their client sizes,
 # the real buttons clicked with xdotool and the keyboard's Tab, Space and Enter, the plot read
-# back from the screen and compared with quavenor-render, the error box of a failing click, the
-# ways out. Wine draws no title bars with no window manager: each X window is a client area.
-# usage: e2e_wine.sh QUAVENOR.EXE QUAVENOR-HOOKS.EXE QUAVENOR_RENDER X_WINDOW_TOOL PNG_COMPARE
-#          [SCREENSHOT_DIR]
-set -uo pipefail
-exe=$1 hooks=$2 render=$3 xtool=$4 compare=$5 shots=${6:-}
-for file in "$exe" "$hooks" "$render" "$xtool" "$compare"; do
-  [ -e "$file" ] || { echo "e2e_wine: $file is missing" >&2; exit 2; }
-done
-quavenor="$(dirname "$0")/wine-run.sh"
+# back from the screen and compared with quavenor-render, the error box of a failing click (with
+# the test build quavenor-hooks.exe beside the program), the ways out. Wine draws no title bars
+# with no window manager: each X window is a client area.
+# usage: e2e_wine.sh QUAVENOR.EXE QUAVENOR_RENDER X_WINDOW_TOOL PNG_COMPARE [SCREENSHOT_DIR]
 source "$(dirname "$0")/../e2e/lib.sh"
+xtool=$helper exe=$quavenor hooks="$(dirname "$quavenor")/quavenor-hooks.exe"
+[ -e "$hooks" ] || { echo "$script: $hooks is missing" >&2; exit 2; }
+quavenor="$(dirname "$0")/wine-run.sh"
 trap 'wineserver -k 2>/dev/null; cleanup' EXIT
 start_xvfb
 
@@ -25,12 +22,12 @@ check "plot window: 500 x 500 client area, frame at (60, 150)" geometry_is "$plo
 check "control window: 211 x 85 client area, frame at (178, 35)" geometry_is "$panel" \
   "182 58 211 85"
 check "white surface at start" screen_shows "$work/truth0.png"
-click "$panel" 43 23
+press Draw
 check "first Draw equals quavenor-render --presses 1" screen_shows "$work/truth1.png"
 [ -n "$shots" ] && screenshot "$shots/wine-after-draw.png"
-click "$panel" 43 23
+press Draw
 check "second Draw equals quavenor-render --presses 2" screen_shows "$work/truth2.png"
-click "$panel" 120 23
+press Exit
 check "Exit ends with code 0" finished_with 0
 
 # The keyboard: "Draw" has the focus at start; Enter presses it, Tab moves to "Exit" and Space
@@ -61,19 +58,18 @@ box_gone() { ! box_shown; }
 app_env=(QUAVENOR_TEST_RAISE_ON_FIRST_CLICK=Draw)
 check "the test build starts" start "$hooks"
 app_env=()
-click "$panel" 43 23
+press Draw
 check "a failing click shows the error box" wait_for box_shown
 [ -n "$shots" ] && screenshot "$shots/wine-error-box.png"
 # Its OK button: centred, its middle 21 pixels above the box's lower edge.
 box=$(error_box | head -1)
 read -r _ _ box_width box_height < <("$xtool" geometry "$box")
-click "$box" $((box_width / 2)) $((box_height - 21))
+xdotool mousemove --window "$box" $((box_width / 2)) $((box_height - 21)) click 1
 check "  OK closes it" wait_for box_gone
 check "  the failed click drew nothing" screen_shows "$work/truth0.png"
-click "$panel" 43 23
+press Draw
 check "the next click draws" screen_shows "$work/truth1.png"
-click "$panel" 120 23
+press Exit
 check "  and Exit ends with code 0" finished_with 0
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
 # The installer under Wine: installs silently (/S) for the user, with the program, its licence,
-# README, icon and uninstaller and a Start-menu entry; the installed program starts and ends
-# with code 0; the uninstaller (/S) takes away every file the installer put there and its entry
-# among the installed apps. WINEPREFIX names the prefix to install into.
-# usage: installer_test.sh QUAVENOR-SETUP.EXE
-set -uo pipefail
-setup=$1
-[ -e "$setup" ] || { echo "installer_test: $setup is missing" >&2; exit 2; }
-[ -n "${WINEPREFIX:-}" ] || { echo "installer_test: WINEPREFIX is not set" >&2; exit 2; }
-quavenor="$(dirname "$0")/wine-run.sh"
+# README, icon and uninstaller and a Start-menu entry; the installed program starts, draws as
+# quavenor-render does and ends with code 0; the uninstaller (/S) takes away every file the
+# installer put there and its entry among the installed apps. WINEPREFIX names the prefix.
+# usage: installer_test.sh QUAVENOR-SETUP.EXE QUAVENOR_RENDER X_WINDOW_TOOL PNG_COMPARE
 source "$(dirname "$0")/../e2e/lib.sh"
+xtool=$helper setup=$quavenor
+[ -n "${WINEPREFIX:-}" ] || { echo "$script: WINEPREFIX is not set" >&2; exit 2; }
+quavenor="$(dirname "$0")/wine-run.sh"
 trap 'wineserver -k 2>/dev/null; cleanup' EXIT
 start_xvfb
 
@@ -31,8 +29,11 @@ files_are() { [ "$(cd "$folder" && ls | sort | tr '\n' ' ')" = "$1" ]; }
 check "into the user's programs folder" files_are "LICENSE.txt README.txt quavenor.exe quavenor.ico uninstall.exe "
 check "with a Start-menu entry" test -f "$menu"
 check "listed among the installed apps" registered
+"$render" --presses 1 "$work/truth1.png" || exit 1
 check "the installed program starts" start "$folder/quavenor.exe"
-click "$panel" 120 23
+press Draw
+check "  draws" screen_shows "$work/truth1.png"
+press Exit
 check "  and Exit ends with code 0" finished_with 0
 
 "$quavenor" "$folder/uninstall.exe" /S
@@ -43,5 +44,4 @@ drive >"$work/after"
 check "  and every other file the installer made" diff "$work/before" "$work/after"
 check "  and the entry among the installed apps" wait_for eval '! registered'
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

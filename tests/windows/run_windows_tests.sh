@@ -20,6 +20,5 @@ export WINEPREFIX="$PWD/$cross/wineprefix"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 ctest --test-dir "$cross" --output-on-failure
-tests/windows/e2e_wine.sh "$cross/application/quavenor.exe" \
-  "$cross/application/quavenor-hooks.exe" "$render" "$xtool" "$compare" $shots
-tests/windows/installer_test.sh build-windows/quavenor-setup.exe
+tests/windows/e2e_wine.sh "$cross/application/quavenor.exe" "$render" "$xtool" "$compare" $shots
+tests/windows/installer_test.sh build-windows/quavenor-setup.exe "$render" "$xtool" "$compare"
