@@ -2,8 +2,8 @@
 # The Windows program under Wine on Xvfb: both windows at their places with their client sizes,
 # the real buttons clicked with xdotool and the keyboard's Tab, Space and Enter, the plot read
 # back from the screen and compared with quavenor-render, the error box of a failing click (with
-# the test build quavenor-hooks.exe beside the program), the ways out. Wine draws no title bars
-# with no window manager: each X window is a client area.
+# the test build quavenor-hooks.exe beside the program), the ways out, and minimising under
+# openbox. Wine draws no title bars with no window manager: each X window is a client area.
 # usage: e2e_wine.sh QUAVENOR.EXE QUAVENOR_RENDER X_WINDOW_TOOL PNG_COMPARE [SCREENSHOT_DIR]
 source "$(dirname "$0")/../e2e/lib.sh"
 xtool=$helper exe=$quavenor hooks="$(dirname "$quavenor")/quavenor-hooks.exe"
@@ -71,5 +71,26 @@ press Draw
 check "the next click draws" screen_shows "$work/truth1.png"
 press Exit
 check "  and Exit ends with code 0" finished_with 0
+
+# Minimising, which needs a window manager: openbox on the same display from here on. The
+# plot window (the main window) takes the control window with it; the control window goes alone.
+needs openbox
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+check "openbox runs" wait_for wm_running
+check "starts under openbox" start "$exe"
+shown() { xwininfo -id "$1" | grep -q 'IsViewable'; }
+both_minimised() { ! shown "$plot" && ! shown "$panel"; }
+both_shown() { shown "$plot" && shown "$panel"; }
+panel_alone_minimised() { ! shown "$panel" && shown "$plot"; }
+xdotool windowminimize "$plot"
+check "minimising the plot window minimises both" wait_for both_minimised
+xdotool windowactivate "$plot"
+check "restoring it restores both" wait_for both_shown
+xdotool windowminimize "$panel"
+check "minimising the control window minimises it alone" wait_for panel_alone_minimised
+"$xtool" close "$plot"
+check "closing the plot window ends with code 0" finished_with 0
 
 report
