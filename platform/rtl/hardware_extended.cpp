@@ -9,7 +9,7 @@ namespace rtl {
 std::int32_t Round(HardwareExtended x) {
   const long double v = x.Value();
   if (std::isnan(v)) throw EInvalidOp();
-  // The current rounding mode, which nothing changes from its default: ties to even. rint
+  // The current rounding mode, which the library sets at start-up: ties to even. rint
   // rather than nearbyint, which saves and restores the floating-point state on every call.
   const long double r = std::rint(v);
   if (r < -2147483648.0L || r > 2147483647.0L) throw EInvalidOp();
