@@ -1,5 +1,6 @@
 #include "platform/win32/win32_peers.h"
 
+#include <cwchar>
 #include <map>
 #include <stdexcept>
 #include <typeinfo>
@@ -11,12 +12,37 @@ namespace win32ws {
 
 namespace {
 
+HFONT CreateFontIn(vcl::TFont& font, BYTE charset) {
+  return CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, Utf16(font.Name).c_str());
+}
+
+// The face the system gives for a font.
+std::wstring FaceOf(HFONT font) {
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, font);
+  wchar_t face[LF_FACESIZE] = L"";
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return face;
+}
+
 // The control's font under its own name, height and character set: the faces the layouts name
-// exist under those names on Windows (under Wine, its replacements stand in).
+// exist under those names on Windows (under Wine, its replacements stand in). Where the named
+// face lacks the character set, the named face in its own set is nearer to what was asked
+// than another face that has it.
 HFONT CreateFontOf(vcl::TFont& font) {
-  return CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                     static_cast<BYTE>(font.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Utf16(font.Name).c_str());
+  const HFONT asked = CreateFontIn(font, static_cast<BYTE>(font.Charset));
+  if (_wcsicmp(FaceOf(asked).c_str(), Utf16(font.Name).c_str()) == 0) return asked;
+  const HFONT named = CreateFontIn(font, static_cast<BYTE>(vcl::TFontCharset::DEFAULT_CHARSET));
+  if (_wcsicmp(FaceOf(named).c_str(), Utf16(font.Name).c_str()) != 0) {
+    DeleteObject(named);
+    return asked;
+  }
+  DeleteObject(asked);
+  return named;
 }
 
 } // namespace
