@@ -5,26 +5,15 @@
 
 namespace win32ws {
 
-namespace {
-
-class CaptionedPeer : public Win32Peer {
-public:
-  CaptionedPeer(vcl::TControl& control, const wchar_t* windowClass, DWORD style)
-      : Win32Peer(control, CreateChildWindow(control, windowClass, style)) {
-    CaptionedPeer::CaptionChanged();
-    VisibleChanged();
-  }
-};
-
-} // namespace
-
 std::unique_ptr<Win32Peer> MakeButtonPeer(vcl::TButton& button) {
-  return std::make_unique<CaptionedPeer>(button, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+  return std::make_unique<Win32Peer>(
+      button, CreateChildWindow(button, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON));
 }
 
 // A static text shows its caption as it is: an ampersand is no mnemonic.
 std::unique_ptr<Win32Peer> MakeStaticTextPeer(vcl::TStaticText& text) {
-  return std::make_unique<CaptionedPeer>(text, L"STATIC", SS_LEFT | SS_NOPREFIX);
+  return std::make_unique<Win32Peer>(text,
+                                     CreateChildWindow(text, L"STATIC", SS_LEFT | SS_NOPREFIX));
 }
 
 } // namespace win32ws

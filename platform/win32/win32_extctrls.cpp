@@ -74,14 +74,6 @@ LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-class PlainPeer : public Win32Peer {
-public:
-  PlainPeer(vcl::TControl& control, const wchar_t* windowClass)
-      : Win32Peer(control, CreateChildWindow(control, windowClass, WS_CLIPCHILDREN)) {
-    VisibleChanged();
-  }
-};
-
 } // namespace
 
 void RegisterExtControlClasses() {
@@ -99,11 +91,11 @@ void RegisterExtControlClasses() {
 }
 
 std::unique_ptr<Win32Peer> MakePanelPeer(vcl::TPanel& panel) {
-  return std::make_unique<PlainPeer>(panel, kPanelClass);
+  return std::make_unique<Win32Peer>(panel, CreateChildWindow(panel, kPanelClass, WS_CLIPCHILDREN));
 }
 
 std::unique_ptr<Win32Peer> MakeImagePeer(vcl::TImage& image) {
-  return std::make_unique<PlainPeer>(image, kImageClass);
+  return std::make_unique<Win32Peer>(image, CreateChildWindow(image, kImageClass, WS_CLIPCHILDREN));
 }
 
 } // namespace win32ws

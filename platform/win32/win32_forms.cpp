@@ -83,11 +83,7 @@ HWND CreateFormWindow() {
 
 class FormPeer : public Win32Peer {
 public:
-  explicit FormPeer(vcl::TForm& form) : Win32Peer(form, CreateFormWindow()), form_(form) {
-    FormPeer::BoundsChanged();
-    CaptionChanged();
-    VisibleChanged();
-  }
+  explicit FormPeer(vcl::TForm& form) : Win32Peer(form, CreateFormWindow()), form_(form) {}
   void BoundsChanged() override {
     RECT frame{0, 0, std::max(form_.ClientWidth(), 1), std::max(form_.ClientHeight(), 1)};
     AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);

@@ -3,7 +3,6 @@
 #include <cwchar>
 #include <map>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -52,8 +51,6 @@ Win32Peer::Win32Peer(vcl::TControl& control, HWND window) : control_(control), w
     throw std::runtime_error("cannot create a window (error " + std::to_string(GetLastError()) +
                              ")");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  font_ = CreateFontOf(*control.Font());
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 Win32Peer::~Win32Peer() {
@@ -64,6 +61,13 @@ Win32Peer::~Win32Peer() {
 
 Win32Peer* Win32Peer::Of(HWND window) {
   return window ? reinterpret_cast<Win32Peer*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
+}
+
+void Win32Peer::StyleChanged() {
+  const HFONT old = font_;
+  font_ = CreateFontOf(*control_.Font());
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  if (old) DeleteObject(old);
 }
 
 void Win32Peer::BoundsChanged() {
@@ -84,13 +88,8 @@ void Win32Peer::Invalidate() {
 }
 
 std::unique_ptr<Win32Peer> MakePeer(vcl::TControl& control) {
-  if (auto* form = dynamic_cast<vcl::TForm*>(&control)) return MakeFormPeer(*form);
-  if (auto* button = dynamic_cast<vcl::TButton*>(&control)) return MakeButtonPeer(*button);
-  if (auto* text = dynamic_cast<vcl::TStaticText*>(&control)) return MakeStaticTextPeer(*text);
-  if (auto* panel = dynamic_cast<vcl::TPanel*>(&control)) return MakePanelPeer(*panel);
-  if (auto* image = dynamic_cast<vcl::TImage*>(&control)) return MakeImagePeer(*image);
-  throw std::logic_error(std::string("the Win32 widget set has no peer for the control class ") +
-                         typeid(control).name());
+  return vcl::MakePeerByClass<Win32Peer>(control, "Win32", MakeFormPeer, MakeButtonPeer,
+                                         MakeStaticTextPeer, MakePanelPeer, MakeImagePeer);
 }
 
 std::wstring Utf16(std::string_view utf8) {

@@ -20,7 +20,8 @@ class TImage;
 
 namespace win32ws {
 
-// A peer owning one window; the window's GWLP_USERDATA leads back to the peer.
+// A peer owning one window; the window's GWLP_USERDATA leads back to the peer. The control
+// pushes its state into the new peer (Sync).
 class Win32Peer : public vcl::IControlPeer {
 public:
   Win32Peer(vcl::TControl& control, HWND window);
@@ -33,6 +34,8 @@ public:
   // The peer of a window that this widget set made, or null.
   static Win32Peer* Of(HWND window);
 
+  // The control's font, as the window shows its text.
+  void StyleChanged() override;
   void BoundsChanged() override;
   void CaptionChanged() override;
   void VisibleChanged() override;
@@ -46,8 +49,7 @@ private:
   HFONT font_ = nullptr;
 };
 
-// A peer for any control class the widget set knows; any other class is refused with
-// std::logic_error rather than shown as something it is not.
+// A peer for any control class the widget set knows; any other class is refused (NoPeerFor).
 std::unique_ptr<Win32Peer> MakePeer(vcl::TControl& control);
 
 std::unique_ptr<Win32Peer> MakeFormPeer(vcl::TForm& form);
