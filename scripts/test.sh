@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suites and the end-to-end tests in
 # a normal build with the hardware extended format, all of them again with the software format
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the page in headless Chromium with the
-# suites under Node, each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30), the
-# headless suites cross-built for aarch64 under qemu, and the Debian package under lintian.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build with its suites, the
+# program and the installer under Wine, the page in headless Chromium with the suites under Node,
+# each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30), the headless suites
+# cross-built for aarch64 under qemu, and the Debian package under lintian.
 # Any failure ends the run with a non-zero status; each stage says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,11 @@ cmake --build build-asan -j "$jobs"
 # objects must all be freed.
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# Windows: the zip and the installer cross-built with mingw-w64, the suites, the program and the
+# installer under Wine in a prefix of their own; the pictures are compared with build/'s.
+stage "Windows, under Wine"
+tests/windows/run_windows_tests.sh build
 
 stage "The page in headless Chromium"
 tests/web/run_web_tests.sh
