@@ -311,8 +311,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 3: {
       auto face = text::GlyphFace::Open(canvas.Font->Name, canvas.Font->Height);
-      const std::u32string codes =
-          text::DecodeText(text, canvas.Font->Charset == vcl::TFontCharset::SYMBOL_CHARSET);
+      const std::u32string codes = text::DecodeText(text, canvas.Font->CodePage());
       const Wide width = face->TextWidth(codes);
       if (canvas.PenPos().Y != y0) Fail("pen position after text", x0, y0);
       for (int y = 0; y < H; ++y)

@@ -264,18 +264,11 @@ TEST(StandInFont, MetricsOfTheDefaultFont) {
     int width;
   } cases[] = {{"0", 6}, {"-8", 9}, {"    ", 12}, {"-1", 9}, {"28", 12}};
   for (const Case& c : cases)
-    EXPECT_EQ(face->TextWidth(text::DecodeText(c.text, false)), c.width) << c.text;
+    EXPECT_EQ(face->TextWidth(text::DecodeText(c.text, text::CodePage::Western)), c.width)
+        << c.text;
   // "*10" must end before the exponent text that starts 20 pixels after it.
-  EXPECT_LE(face->TextWidth(text::DecodeText("*10", false)), 20);
+  EXPECT_LE(face->TextWidth(text::DecodeText("*10", text::CodePage::Western)), 20);
   EXPECT_THROW(text::GlyphFace::Open("MS Sans Serif", -100000), rtl::Exception);
-}
-
-TEST(StandInFont, SymbolCharsetAndUtf8) {
-  EXPECT_EQ(text::DecodeText("\xE3", true), U"\u00A9");
-  // One byte is one character in the Symbol set: 0xE3 does not start a UTF-8 sequence there.
-  EXPECT_EQ(text::DecodeText("\xE3\x39", true), U"\u00A9\u0039");
-  EXPECT_EQ(text::DecodeText("a\xC3\xA9", false), U"a\u00E9");
-  EXPECT_EQ(text::DecodeText("\xC3", false), U"\uFFFD");
 }
 
 TEST_F(CanvasTest, TextOutPaintsAnOpaqueBoxAndMovesThePen) {

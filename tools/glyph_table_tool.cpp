@@ -9,21 +9,18 @@
 #include <vector>
 
 #include "platform/rtl/sysutils.h"
+#include "platform/text/code_page.h"
 #include "platform/text/glyph_face.h"
 
 namespace {
 
-// Printable ASCII and Latin-1, and what the Symbol character set's bytes stand for.
+// Every character a text can hold: what the bytes from the space up stand for in each code page.
 std::set<char32_t> CodePoints() {
   std::set<char32_t> codes;
-  for (char32_t c = 0x20; c < 0x7F; ++c)
-    codes.insert(c);
-  for (char32_t c = 0xA0; c <= 0xFF; ++c)
-    codes.insert(c);
-  for (int b = 0x20; b <= 0xFF; ++b) {
-    const char byte = static_cast<char>(b);
-    codes.insert(text::DecodeText(std::string_view(&byte, 1), true)[0]);
-  }
+  for (text::CodePage page :
+       {text::CodePage::Western, text::CodePage::CentralEuropean, text::CodePage::Symbol})
+    for (int byte = 0x20; byte <= 0xFF; ++byte)
+      codes.insert(text::FromCodePage(std::uint8_t(byte), page));
   return codes;
 }
 

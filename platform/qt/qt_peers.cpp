@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "platform/text/code_page.h"
 #include "platform/text/glyph_face.h"
 
 namespace qtws {
@@ -12,8 +13,7 @@ QColor ToQColor(vcl::TColor c) {
 }
 
 QString CaptionOf(vcl::TControl& control) {
-  const bool symbol = control.Font()->Charset == vcl::TFontCharset::SYMBOL_CHARSET;
-  return QString::fromStdU32String(text::DecodeText(control.Caption(), symbol));
+  return QString::fromStdU32String(text::DecodeText(control.Caption(), control.Font()->CodePage()));
 }
 
 // The installed sans face at the font's character height, rendered as the desktop renders

@@ -1,5 +1,4 @@
-// What the FreeType faces and the baked glyph tables share: sizes, the glyph cache, runs and
-// the decoding of captions.
+// What the FreeType faces and the baked glyph tables share: sizes, the glyph cache and runs.
 #include "platform/text/glyph_face.h"
 
 #include <algorithm>
@@ -73,42 +72,6 @@ int GlyphFace::TextWidth(std::u32string_view text) {
   for (char32_t c : text)
     width += Get(c).Advance;
   return width;
-}
-
-namespace {
-
-// A byte of the Symbol character set. The system shows one Symbol text, the credit line's 0xE3,
-// the copyright sign; every other byte is read as Latin-1.
-char32_t SymbolToUnicode(unsigned char c) {
-  return c == 0xE3 ? U'\u00A9' : char32_t(c);
-}
-
-} // namespace
-
-std::u32string DecodeText(std::string_view text, bool symbolCharset) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (symbolCharset) {
-      out.push_back(SymbolToUnicode(c));
-      ++i;
-      continue;
-    }
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    char32_t code = extra == 3 ? c & 0x07 : extra == 2 ? c & 0x0F : extra == 1 ? c & 0x1F : c;
-    if (c >= 0x80 && c < 0xC0) extra = 0, code = U'\uFFFD'; // a stray continuation byte
-    ++i;
-    for (; extra > 0; --extra, ++i) {
-      if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-        code = U'\uFFFD';
-        break;
-      }
-      code = code << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
-    }
-    out.push_back(code);
-  }
-  return out;
 }
 
 } // namespace text

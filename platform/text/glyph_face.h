@@ -78,7 +78,4 @@ private:
   std::unordered_map<char32_t, Glyph> others_;
 };
 
-// Text as code points: UTF-8, or single bytes of the Symbol character set when symbolCharset.
-std::u32string DecodeText(std::string_view text, bool symbolCharset);
-
 } // namespace text

@@ -165,19 +165,13 @@ text::GlyphFace& TCanvas::Face() {
   return *face_;
 }
 
-namespace {
-bool IsSymbol(const TFont& font) {
-  return font.Charset == TFontCharset::SYMBOL_CHARSET;
-}
-} // namespace
-
 int TCanvas::TextWidth(const std::string& text) {
-  return Face().TextWidth(text::DecodeText(text, IsSymbol(*Font)));
+  return Face().TextWidth(text::DecodeText(text, Font->CodePage()));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
   text::GlyphFace& face = Face();
-  const std::u32string codes = text::DecodeText(text, IsSymbol(*Font));
+  const std::u32string codes = text::DecodeText(text, Font->CodePage());
   // Both colours are resolved before anything is painted: an unknown one paints nothing.
   const TColor box = ColorToRGB(Brush->Color), ink = ColorToRGB(Font->Color);
   const raster::Surface s = SurfaceOf(bitmap_);

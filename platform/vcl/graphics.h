@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/code_page.h"
 #include "platform/vcl/classes.h"
 
 namespace text {
@@ -58,6 +59,9 @@ public:
   int Height = -11; // negative: character height in pixels; positive: cell height
   TColor Color = clWindowText;
   TFontCharset Charset = TFontCharset::DEFAULT_CHARSET;
+
+  // The code page the font's texts are written in.
+  text::CodePage CodePage() const { return text::CodePageOfCharset(std::uint8_t(Charset)); }
 
   bool SameFace(const TFont& other) const {
     return Name == other.Name && Height == other.Height && Charset == other.Charset;

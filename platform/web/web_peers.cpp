@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include "platform/text/code_page.h"
 #include "platform/text/glyph_face.h"
 
 // The page's side of every call: Module.page is the object that quavenor_page.js made.
@@ -91,9 +92,8 @@ void WebPeer::VisibleChanged() {
 }
 
 std::string WebPeer::CaptionText() const {
-  const bool symbol = control_.Font()->Charset == vcl::TFontCharset::SYMBOL_CHARSET;
   std::string utf8;
-  for (char32_t c : text::DecodeText(control_.Caption(), symbol))
+  for (char32_t c : text::DecodeText(control_.Caption(), control_.Font()->CodePage()))
     AppendUtf8(utf8, c);
   return utf8;
 }
