@@ -310,7 +310,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     case 3: {
-      auto face = text::GlyphFace::Open(canvas.Font->Name, canvas.Font->Height);
+      auto face =
+          text::GlyphFace::Open(canvas.Font->Name, canvas.Font->Height, canvas.Font->CodePage());
       const std::u32string codes = text::DecodeText(text, canvas.Font->CodePage());
       const Wide width = face->TextWidth(codes);
       if (canvas.PenPos().Y != y0) Fail("pen position after text", x0, y0);

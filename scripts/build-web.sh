@@ -7,13 +7,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh web
 jobs=$(nproc)
 
-# The glyphs the browser's canvas and captions can need, rendered by the desktop's own
-# fontconfig and FreeType code: the fonts the program's canvas and layouts use.
-fonts=("MS Sans Serif:-11" "MS Sans Serif:-10" "Small Fonts:-9" "Symbol:-9")
+# The glyphs the browser's canvas can need, rendered by the desktop's own FreeType code from the
+# faces of the fonts the program's canvas and stored layouts name.
 cmake -S . -B build-web/host -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_WITH_QT=OFF \
   -DQUAVENOR_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-web/host -j "$jobs" --target quavenor-glyph-table
-build-web/host/tools/quavenor-glyph-table build-web/glyph_table.cpp "${fonts[@]}"
+build-web/host/tools/quavenor-glyph-table build-web/glyph_table.cpp
 
 # Debian's Emscripten finds its JavaScript helpers through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs

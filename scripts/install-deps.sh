@@ -13,7 +13,7 @@ set -euo pipefail
 run=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev qt6-wayland
-  libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-wine
   libpng-dev
 )
 web=(nodejs emscripten binaryen librsvg2-bin)

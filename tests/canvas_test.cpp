@@ -256,7 +256,7 @@ TEST_F(CanvasTest, TextsAtThe32BitExtremes) {
 
 TEST(StandInFont, MetricsOfTheDefaultFont) {
   // The canvas's default font: "MS Sans Serif" 8 points, character height 11 pixels.
-  auto face = text::GlyphFace::Open("MS Sans Serif", -11);
+  auto face = text::GlyphFace::Open("MS Sans Serif", -11, text::CodePage::Western);
   EXPECT_EQ(face->CellHeight(), 13);
   EXPECT_EQ(face->Ascent(), 11);
   struct Case {
@@ -268,7 +268,8 @@ TEST(StandInFont, MetricsOfTheDefaultFont) {
         << c.text;
   // "*10" must end before the exponent text that starts 20 pixels after it.
   EXPECT_LE(face->TextWidth(text::DecodeText("*10", text::CodePage::Western)), 20);
-  EXPECT_THROW(text::GlyphFace::Open("MS Sans Serif", -100000), rtl::Exception);
+  EXPECT_THROW(text::GlyphFace::Open("MS Sans Serif", -100000, text::CodePage::Western),
+               rtl::Exception);
 }
 
 TEST_F(CanvasTest, TextOutPaintsAnOpaqueBoxAndMovesThePen) {

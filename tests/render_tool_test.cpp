@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +127,29 @@ TEST_F(RenderToolRun, PictureEqualsTheHeadlessPlotWindow) {
   }
 }
 
+// The pictures that the platform's own drawing engine made of the same presses, every pixel
+// (tests/fixtures/README.md says where they come from).
+TEST_F(RenderToolRun, PicturesEqualThePlatformsOwn) {
+  const struct {
+    int presses;
+    const char* reference;
+  } cases[] = {{1, "scene_full.png"}, {2, "scene_press2.png"}};
+  for (const auto& c : cases) {
+    const std::string out = File("picture.png");
+    const ToolRun run = RenderTool({"--presses", std::to_string(c.presses), out});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Picture png = ReadPng(out);
+    const Picture reference = ReadPng(std::string(QUAVENOR_FIXTURES) + "/" + c.reference);
+    ASSERT_EQ(png.Width, reference.Width);
+    ASSERT_EQ(png.Height, reference.Height);
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < png.Height; ++y)
+      for (int x = 0; x < png.Width; ++x)
+        if (png.At(x, y) != reference.At(x, y) && differing++ == 0) firstX = x, firstY = y;
+    EXPECT_EQ(differing, 0) << c.reference << ": the first at (" << firstX << ", " << firstY << ")";
+  }
+}
+
 TEST_F(RenderToolRun, OnePressByDefault) {
   const std::string out = File("default.png");
   ASSERT_EQ(RenderTool({out}).status, 0);
@@ -171,14 +195,19 @@ TEST_F(RenderToolRun, BadArgumentsExitTwoAndLeaveTheFileAlone) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
-TEST_F(RenderToolRun, NoFontIsAClearErrorAndNoPicture) {
-  const std::string config = File("no-fonts.conf");
-  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << dir.string()
-                        << "</cachedir></fontconfig>\n";
+// The faces' folder hidden behind an empty one, in a mount namespace of the tool's own.
+TEST_F(RenderToolRun, MissingFaceFileIsOneLineNamingThePackage) {
+  const std::string empty = File("no-faces");
+  fs::create_directory(empty);
+  const std::string hide = "unshare --mount --map-root-user sh -c 'mount --bind " + empty +
+                           " /usr/share/wine/fonts && exec \"$0\" \"$@\"'";
+  if (std::system((hide + " true >/dev/null 2>&1").c_str()) != 0)
+    GTEST_SKIP() << "no mount namespace can be made here to hide the faces' folder";
   const std::string out = File("picture.png");
-  const ToolRun run = RenderTool({"--presses", "3", out}, "FONTCONFIG_FILE=" + Quote(config));
+  const ToolRun run = RenderTool({"--presses", "3", out}, hide);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.output.find("No installed font can stand in for \"MS Sans Serif\""),
+  EXPECT_NE(run.output.find("/usr/share/wine/fonts/sserife.fon for \"MS Sans Serif\" cannot be "
+                            "read: install the package fonts-wine"),
             std::string::npos)
       << run.output;
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << "once, not per press";

@@ -1,13 +1,15 @@
-// quavenor-glyph-table OUT.cpp NAME:HEIGHT...
-// Renders, with the desktop's fontconfig and FreeType code, every glyph a caption or the canvas
-// can show in the given fonts and writes them as the tables of platform/text/glyph_table.h, for
-// builds that have no FreeType.
+// quavenor-glyph-table OUT.cpp
+// Renders, with the desktop's FreeType code, every glyph that the program's fonts (its canvas
+// font and the fonts of its stored layouts) have for the characters a text can hold, and writes
+// them as the tables of platform/text/glyph_table.h, for builds that have no FreeType.
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "application/fonts_in_use.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/text/code_page.h"
 #include "platform/text/glyph_face.h"
@@ -22,6 +24,18 @@ std::set<char32_t> CodePoints() {
     for (int byte = 0x20; byte <= 0xFF; ++byte)
       codes.insert(text::FromCodePage(std::uint8_t(byte), page));
   return codes;
+}
+
+const char* PageName(text::CodePage page) {
+  switch (page) {
+  case text::CodePage::Western:
+    return "CodePage::Western";
+  case text::CodePage::CentralEuropean:
+    return "CodePage::CentralEuropean";
+  case text::CodePage::Symbol:
+    return "CodePage::Symbol";
+  }
+  return "";
 }
 
 // No face has a glyph here, so every face shows its missing-glyph sign.
@@ -53,25 +67,6 @@ private:
   std::vector<std::uint8_t> bits_;
 };
 
-struct FontArg {
-  std::string Name;
-  int Height;
-};
-
-bool ParseFont(const std::string& arg, FontArg& font) {
-  const auto colon = arg.rfind(':');
-  if (colon == std::string::npos || colon == 0) return false;
-  try {
-    std::size_t used = 0;
-    font.Height = std::stoi(arg.substr(colon + 1), &used);
-    if (used != arg.size() - colon - 1) return false;
-  } catch (const std::exception&) {
-    return false;
-  }
-  font.Name = arg.substr(0, colon);
-  return true;
-}
-
 std::string Quoted(const std::string& s) {
   std::string q = "\"";
   for (char c : s) {
@@ -81,70 +76,78 @@ std::string Quoted(const std::string& s) {
   return q + "\"";
 }
 
+void WriteTables(std::FILE* file) {
+  const std::vector<application::FontInUse> fonts = application::FontsInUse();
+  // Fonts drawn from the same strike of the same file share one face.
+  std::map<std::tuple<std::string, int, int>, int> faceIndex;
+  std::vector<std::shared_ptr<text::GlyphFace>> faces;
+  std::vector<int> fontFace;
+  for (const application::FontInUse& use : fonts) {
+    auto face = text::GlyphFace::Open(use.Font.Name, use.Font.Height, use.Font.CodePage());
+    const auto key = std::make_tuple(face->File(), face->Ascent(), face->CellHeight());
+    auto [it, added] = faceIndex.emplace(key, int(faces.size()));
+    if (added) faces.push_back(face);
+    fontFace.push_back(it->second);
+  }
+  TableWriter writer(file);
+  std::fprintf(file, "// Made by quavenor-glyph-table: glyphs rendered by FreeType.\n"
+                     "#include \"platform/text/glyph_table.h\"\n\nnamespace text {\n\n");
+  const std::set<char32_t> codes = CodePoints();
+  std::vector<std::size_t> glyphCount;
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    std::fprintf(file, "static const BakedGlyph kFace%zuGlyphs[] = {\n", f);
+    std::size_t count = 0;
+    for (char32_t c : codes) {
+      if (!faces[f]->Has(c)) continue;
+      writer.Glyph(c, faces[f]->Get(c));
+      std::fprintf(file, ",\n");
+      ++count;
+    }
+    std::fprintf(file, "};\n");
+    glyphCount.push_back(count);
+  }
+  std::fprintf(file, "const BakedFace kBakedFaces[] = {\n");
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    std::fprintf(file, "{%s, %d, %d, kFace%zuGlyphs, %zu, ", Quoted(faces[f]->File()).c_str(),
+                 faces[f]->Ascent(), faces[f]->CellHeight(), f, glyphCount[f]);
+    writer.Glyph(kNoGlyph, faces[f]->Get(kNoGlyph));
+    std::fprintf(file, "},\n");
+  }
+  std::fprintf(file, "};\nconst BakedFont kBakedFonts[] = {\n");
+  for (std::size_t i = 0; i < fonts.size(); ++i)
+    std::fprintf(file, "{%s, %d, %s, %d},\n", Quoted(fonts[i].Font.Name).c_str(),
+                 fonts[i].Font.Height, PageName(fonts[i].Font.CodePage()), fontFace[i]);
+  std::fprintf(file, "};\nconst int kBakedFontCount = %zu;\n\n", fonts.size());
+  writer.Bits();
+  std::fprintf(file, "\n} // namespace text\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: quavenor-glyph-table OUT.cpp NAME:HEIGHT...\n");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: quavenor-glyph-table OUT.cpp\n");
     return 2;
   }
-  std::vector<FontArg> fonts;
-  for (int i = 2; i < argc; ++i) {
-    FontArg font;
-    if (!ParseFont(argv[i], font)) {
-      std::fprintf(stderr, "quavenor-glyph-table: \"%s\" is not NAME:HEIGHT\n", argv[i]);
-      return 2;
-    }
-    fonts.push_back(font);
-  }
   const std::string out = argv[1], temporary = out + ".part";
+  try {
+    // A face that lacks a glyph the program draws is not baked.
+    application::CheckFontsInUse();
+  } catch (const rtl::Exception& e) {
+    std::fprintf(stderr, "quavenor-glyph-table: %s\n", rtl::Printable(e.Message).c_str());
+    return 1;
+  }
   std::FILE* file = std::fopen(temporary.c_str(), "w");
   if (!file) {
     std::fprintf(stderr, "quavenor-glyph-table: cannot write \"%s\"\n", temporary.c_str());
     return 2;
   }
   try {
-    // Fonts that fontconfig gives the same file at the same size share one face.
-    std::map<std::pair<std::string, int>, int> faceIndex;
-    std::vector<std::shared_ptr<text::GlyphFace>> faces;
-    std::vector<int> fontFace;
-    for (const FontArg& font : fonts) {
-      auto face = text::GlyphFace::Open(font.Name, font.Height);
-      const auto key = std::make_pair(face->File(), text::StandInFor(font.Height).PixelSize);
-      auto [it, added] = faceIndex.emplace(key, int(faces.size()));
-      if (added) faces.push_back(face);
-      fontFace.push_back(it->second);
-    }
-    TableWriter writer(file);
-    std::fprintf(file, "// Made by quavenor-glyph-table: glyphs rendered by FreeType.\n"
-                       "#include \"platform/text/glyph_table.h\"\n\nnamespace text {\n\n");
-    const std::set<char32_t> codes = CodePoints();
-    for (std::size_t f = 0; f < faces.size(); ++f) {
-      std::fprintf(file, "static const BakedGlyph kFace%zuGlyphs[] = {\n", f);
-      for (char32_t c : codes) {
-        writer.Glyph(c, faces[f]->Get(c));
-        std::fprintf(file, ",\n");
-      }
-      std::fprintf(file, "};\n");
-    }
-    std::fprintf(file, "const BakedFace kBakedFaces[] = {\n");
-    for (std::size_t f = 0; f < faces.size(); ++f) {
-      std::fprintf(file, "{%s, kFace%zuGlyphs, %zu, ", Quoted(faces[f]->File()).c_str(), f,
-                   codes.size());
-      writer.Glyph(kNoGlyph, faces[f]->Get(kNoGlyph));
-      std::fprintf(file, "},\n");
-    }
-    std::fprintf(file, "};\nconst BakedFont kBakedFonts[] = {\n");
-    for (std::size_t i = 0; i < fonts.size(); ++i)
-      std::fprintf(file, "{%s, %d, %d},\n", Quoted(fonts[i].Name).c_str(), fonts[i].Height,
-                   fontFace[i]);
-    std::fprintf(file, "};\nconst int kBakedFontCount = %zu;\n\n", fonts.size());
-    writer.Bits();
-    std::fprintf(file, "\n} // namespace text\n");
+    WriteTables(file);
   } catch (const rtl::Exception& e) {
     std::fclose(file);
     std::remove(temporary.c_str());
-    std::fprintf(stderr, "quavenor-glyph-table: %s\n", e.Message.c_str());
+    std::fprintf(stderr, "quavenor-glyph-table: %s\n", rtl::Printable(e.Message).c_str());
     return 2;
   }
   if (std::fclose(file) != 0 || std::rename(temporary.c_str(), out.c_str()) != 0) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "application/control_panel.h"
+#include "application/fonts_in_use.h"
 #include "application/startup.h"
 #include "platform/rtl/sysutils.h"
 #include "plotting/graph2d_2005.h"
@@ -30,6 +31,12 @@ void WritePicture(const tools::RenderOptions& options) {
 }
 
 int Render(const tools::RenderOptions& options) {
+  try {
+    application::CheckFontsInUse();
+  } catch (const rtl::Exception& e) {
+    std::fprintf(stderr, "quavenor-render: %s\n", rtl::Printable(e.Message).c_str());
+    return 1;
+  }
   application::StartUp(nullptr);
   // The first press that fails ends the run: the next ones would fail alike (a missing font
   // would be reported once for every press).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "platform/rtl/sysutils.h"
@@ -26,13 +27,13 @@ void CheckFontHeight(int height) {
 }
 } // namespace
 
-std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height) {
+std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height, CodePage page) {
   CheckFontHeight(height);
-  static std::map<std::pair<std::string, int>, std::shared_ptr<GlyphFace>> faces;
-  auto key = std::make_pair(name, height);
+  static std::map<std::tuple<std::string, int, CodePage>, std::shared_ptr<GlyphFace>> faces;
+  auto key = std::make_tuple(name, height, page);
   auto it = faces.find(key);
   if (it != faces.end()) return it->second;
-  std::shared_ptr<GlyphFace> face = Load(name, height);
+  std::shared_ptr<GlyphFace> face = Load(name, height, page);
   faces.emplace(std::move(key), face);
   return face;
 }
@@ -72,6 +73,12 @@ int GlyphFace::TextWidth(std::u32string_view text) {
   for (char32_t c : text)
     width += Get(c).Advance;
   return width;
+}
+
+std::optional<char32_t> GlyphFace::FirstMissing(std::u32string_view text) const {
+  for (char32_t c : text)
+    if (!Has(c)) return c;
+  return std::nullopt;
 }
 
 } // namespace text

@@ -1,23 +1,28 @@
 #include "platform/text/glyph_face.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <utility>
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_WINFONTS_H
 
 #include "platform/rtl/sysutils.h"
+#include "platform/text/described_faces.h"
+#include "platform/text/fontconfig_match.h"
 
 namespace text {
 
-namespace {
+struct GlyphFace::Impl {
+  FT_Face face = nullptr;
+  std::optional<CodePage> page; // the glyphs are numbered by this code page; none: by Unicode
+  ~Impl() {
+    if (face) FT_Done_Face(face);
+  }
+};
 
-// Windows font names that were bitmap or symbol faces: the installed sans face stands in.
-bool IsWindowsStandIn(const std::string& name) {
-  return name == "MS Sans Serif" || name == "Small Fonts" || name == "Symbol";
-}
+namespace {
 
 FT_Library Library() {
   static FT_Library library = [] {
@@ -28,61 +33,171 @@ FT_Library Library() {
   return library;
 }
 
-// The file and face index that fontconfig matches for a family name.
-std::pair<std::string, int> MatchFont(const std::string& name) {
-  const std::string family = IsWindowsStandIn(name) ? "sans-serif" : name;
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  std::pair<std::string, int> found{"", 0};
-  FcChar8* file = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    found.first = reinterpret_cast<const char*>(file);
-    FcPatternGetInteger(match, FC_INDEX, 0, &found.second);
+// A height of 0 asks for the platform's default font, 8 points: 11 pixels.
+int CharacterHeightAsked(int height) {
+  return height == 0 ? -11 : height;
+}
+
+// One fixed size of a face: face FaceIndex of its file, size SizeIndex of that face.
+struct Strike {
+  long FaceIndex;
+  int SizeIndex;
+  int CharHeight; // the cell without its internal leading
+  int CellHeight;
+};
+
+// The platform's choice: the largest strike whose character height (for a negative height) or
+// cell height (for a positive one) does not exceed the one asked for, else the smallest.
+const Strike& ChooseStrike(const std::vector<Strike>& strikes, int height) {
+  auto measure = [height](const Strike& s) { return height < 0 ? s.CharHeight : s.CellHeight; };
+  const int asked = std::abs(height);
+  const Strike* best = nullptr;
+  const Strike* smallest = &strikes.front();
+  for (const Strike& s : strikes) {
+    if (measure(s) < measure(*smallest)) smallest = &s;
+    if (measure(s) <= asked && (!best || measure(s) > measure(*best))) best = &s;
   }
-  if (match) FcPatternDestroy(match);
-  if (found.first.empty())
-    throw rtl::Exception("No installed font can stand in for \"" + name +
-                         "\" (fontconfig found none)");
-  return found;
+  return best ? *best : *smallest;
+}
+
+class FaceOpener {
+public:
+  FaceOpener(std::string path, std::string_view fontName)
+      : path_(std::move(path)), fontName_(fontName) {}
+
+  FT_Face Open(long index) const {
+    FT_Face face = nullptr;
+    if (FT_New_Face(Library(), path_.c_str(), index, &face) != 0)
+      throw rtl::Exception(MissingFaceMessage(path_, fontName_));
+    return face;
+  }
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw rtl::Exception("The font file " + path_ + " for \"" + std::string(fontName_) + "\" " +
+                         what);
+  }
+
+private:
+  std::string path_;
+  std::string_view fontName_;
+};
+
+// Every fixed size of every face in the file.
+std::vector<Strike> StrikesOf(const FaceOpener& opener, FT_Face first) {
+  std::vector<Strike> strikes;
+  for (long index = 0; index < first->num_faces; ++index) {
+    FT_Face face = index == 0 ? first : opener.Open(index);
+    for (int s = 0; s < face->num_fixed_sizes; ++s) {
+      const FT_Bitmap_Size& size = face->available_sizes[s];
+      strikes.push_back({index, s, int((size.y_ppem + 32) >> 6), size.height});
+    }
+    if (face != first) FT_Done_Face(face);
+  }
+  return strikes;
+}
+
+// Sizes the face as the platform would for the height; the face may be replaced by another face
+// of the same file that holds the chosen strike.
+void SizeFace(const FaceOpener& opener, FT_Face& face, int height) {
+  if (FT_IS_SCALABLE(face)) {
+    FT_Size_RequestRec request{};
+    request.type = height < 0 ? FT_SIZE_REQUEST_TYPE_NOMINAL : FT_SIZE_REQUEST_TYPE_CELL;
+    request.height = FT_Long(std::abs(height)) << 6;
+    if (FT_Request_Size(face, &request) != 0)
+      opener.Fail("cannot be drawn at height " + std::to_string(height));
+    return;
+  }
+  const std::vector<Strike> strikes = StrikesOf(opener, face);
+  if (strikes.empty()) opener.Fail("has no glyphs of any size");
+  const Strike& chosen = ChooseStrike(strikes, height);
+  if (chosen.FaceIndex != 0) {
+    FT_Done_Face(face);
+    face = nullptr;
+    face = opener.Open(chosen.FaceIndex);
+  }
+  if (FT_Select_Size(face, chosen.SizeIndex) != 0)
+    opener.Fail("cannot be drawn at its size " + std::to_string(chosen.CellHeight));
+}
+
+FT_CharMap FindCharMap(FT_Face face, FT_UShort platform, FT_UShort encoding) {
+  for (int i = 0; i < face->num_charmaps; ++i)
+    if (face->charmaps[i]->platform_id == platform && face->charmaps[i]->encoding_id == encoding)
+      return face->charmaps[i];
+  return nullptr;
+}
+
+// Selects the character map that numbers the glyphs and says by which code page, if any.
+std::optional<CodePage> SelectCharMap(const FaceOpener& opener, FT_Face face, CodePage page) {
+  FT_WinFNT_HeaderRec header;
+  if (FT_Get_WinFNT_Header(face, &header) == 0) {
+    // A bitmap font file has one map, by the bytes of its character set; FreeType leaves it
+    // unselected, and without it a code would be taken for a glyph's index.
+    if (face->num_charmaps != 1 || FT_Set_Charmap(face, face->charmaps[0]) != 0)
+      opener.Fail("has no character map");
+    return CodePageOfCharset(header.charset);
+  }
+  if (page == CodePage::Symbol) {
+    constexpr FT_UShort kMacintosh = 1, kRoman = 0;
+    FT_CharMap map = FindCharMap(face, kMacintosh, kRoman);
+    if (!map || FT_Set_Charmap(face, map) != 0) opener.Fail("has no Macintosh character map");
+    return page;
+  }
+  if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) opener.Fail("has no Unicode map");
+  return std::nullopt;
+}
+
+FaceMetrics MetricsOf(FT_Face face) {
+  const FT_Size_Metrics& m = face->size->metrics;
+  const int ascent = int((m.ascender + 63) >> 6);
+  return {ascent, ascent + int((-m.descender + 63) >> 6)};
 }
 
 } // namespace
 
-struct GlyphFace::Impl {
-  FT_Face face = nullptr;
-};
+GlyphFace::GlyphFace(std::unique_ptr<Impl> impl, std::string file, FaceMetrics metrics)
+    : impl_(std::move(impl)), file_(std::move(file)), metrics_(metrics), ascii_(128),
+      asciiReady_(128, false) {}
 
-GlyphFace::GlyphFace(const std::string& file, int index, StandInSize size)
-    : impl_(std::make_unique<Impl>()), file_(file), size_(size), ascii_(128),
-      asciiReady_(128, false) {
-  if (FT_New_Face(Library(), file.c_str(), index, &impl_->face) != 0)
-    throw rtl::Exception("The font file \"" + file + "\" could not be opened");
-  if (FT_Set_Pixel_Sizes(impl_->face, 0, size.PixelSize) != 0) {
-    FT_Done_Face(impl_->face);
-    throw rtl::Exception("The font file \"" + file + "\" cannot be rendered at " +
-                         std::to_string(size.PixelSize) + " pixels");
+GlyphFace::~GlyphFace() = default;
+
+std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height, CodePage page) {
+  auto impl = std::make_unique<Impl>();
+  if (const DescribedFace* described = FindDescribedFace(name, page)) {
+    const FaceOpener opener(FacePath(described->File), name);
+    impl->face = opener.Open(0);
+    SizeFace(opener, impl->face, CharacterHeightAsked(height));
+    impl->page = SelectCharMap(opener, impl->face, described->Page);
+    const FaceMetrics metrics = MetricsOf(impl->face);
+    return std::shared_ptr<GlyphFace>(
+        new GlyphFace(std::move(impl), FacePath(described->File), metrics));
   }
-}
-
-GlyphFace::~GlyphFace() {
-  FT_Done_Face(impl_->face);
-}
-
-std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height) {
   auto [file, index] = MatchFont(name);
-  return std::shared_ptr<GlyphFace>(new GlyphFace(file, index, StandInFor(height)));
+  const FaceOpener opener(file, name);
+  impl->face = opener.Open(index);
+  const StandInSize size = StandInFor(height);
+  if (FT_Set_Pixel_Sizes(impl->face, 0, size.PixelSize) != 0)
+    opener.Fail("cannot be drawn at " + std::to_string(size.PixelSize) + " pixels");
+  return std::shared_ptr<GlyphFace>(
+      new GlyphFace(std::move(impl), file, {size.Ascent, size.CellHeight}));
+}
+
+namespace {
+// The glyph index for a character; 0, the face's missing-glyph sign, where it has none.
+FT_UInt GlyphIndex(FT_Face face, const std::optional<CodePage>& page, char32_t code) {
+  if (!page) return FT_Get_Char_Index(face, code);
+  const std::optional<std::uint8_t> byte = ToCodePage(code, *page);
+  return byte ? FT_Get_Char_Index(face, *byte) : 0;
+}
+} // namespace
+
+bool GlyphFace::Has(char32_t code) const {
+  return GlyphIndex(impl_->face, impl_->page, code) != 0;
 }
 
 Glyph GlyphFace::Render(char32_t code) {
   FT_Face face = impl_->face;
   Glyph g;
-  if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return g;
+  const FT_UInt index = GlyphIndex(face, impl_->page, code);
+  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return g;
   const FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bm = slot->bitmap;
   g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);

@@ -1,21 +1,25 @@
-// Glyphs for the canvas: fontconfig picks the installed face that stands in for a font name,
-// FreeType renders it without anti-aliasing. Where there is no FreeType (the browser), the same
-// glyphs come from a table rendered beforehand by that code (glyph_table.h).
+// Glyphs for the canvas. A font name the system describes is drawn in its face from
+// described_faces.h, opened by path, at the strike the platform would choose; any other name in
+// the face fontconfig picks for it. FreeType renders without anti-aliasing. Where there is no
+// FreeType (the browser), the same glyphs come from a table rendered beforehand (glyph_table.h).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/text/code_page.h"
+
 namespace text {
 
-// The metrics the Windows fonts of the system's layouts had: at a character height of 11
-// pixels ("MS Sans Serif", 8 points) the cell is 13 pixels with an 11-pixel ascent, digits are
-// 6 pixels wide. The installed sans face is wider, so it is rendered at 9/11 of the height,
-// which gives the same advances for digits, "-" and spaces.
+// The size fontconfig's faces are drawn at, with the metrics of the system's fonts: at a
+// character height of 11 pixels ("MS Sans Serif", 8 points) the cell is 13 pixels with an
+// 11-pixel ascent, digits are 6 pixels wide. A sans face is wider, so it is rendered at 9/11 of
+// the height, which gives the same advances for digits, "-" and spaces.
 struct StandInSize {
   int PixelSize;
   int Ascent;
@@ -44,35 +48,46 @@ struct Glyph {
 // Fills g.Runs from g.Bits.
 void MakeRuns(Glyph& g);
 
+// Where a face's lines lie: the baseline Ascent rows below the top of a CellHeight-row cell.
+struct FaceMetrics {
+  int Ascent;
+  int CellHeight;
+};
+
 class GlyphFace {
 public:
-  // The face for a font name and height (the platform's convention: negative is the character
-  // height in pixels). Faces are shared; a glyph is rendered once and kept. Throws
-  // rtl::Exception when no installed face can be found or opened.
-  static std::shared_ptr<GlyphFace> Open(const std::string& name, int height);
+  // The face for a font name, height (the platform's convention: negative is the character
+  // height in pixels, positive the cell height) and the code page of the font's character set.
+  // Faces are shared; a glyph is rendered once and kept. Throws rtl::Exception with a one-line
+  // message when the face cannot be found or opened.
+  static std::shared_ptr<GlyphFace> Open(const std::string& name, int height, CodePage page);
 
   ~GlyphFace();
   GlyphFace(const GlyphFace&) = delete;
   GlyphFace& operator=(const GlyphFace&) = delete;
 
-  int Ascent() const { return size_.Ascent; }
-  int CellHeight() const { return size_.CellHeight; }
+  int Ascent() const { return metrics_.Ascent; }
+  int CellHeight() const { return metrics_.CellHeight; }
   // The font file the glyphs come from.
   const std::string& File() const { return file_; }
 
+  // The glyph for a character; the face's sign for a missing glyph where it has none.
   const Glyph& Get(char32_t code);
   int TextWidth(std::u32string_view text);
+  bool Has(char32_t code) const;
+  // The first of the characters that the face has no glyph for.
+  std::optional<char32_t> FirstMissing(std::u32string_view text) const;
 
 private:
-  GlyphFace(const std::string& file, int index, StandInSize size);
+  struct Impl;
+  GlyphFace(std::unique_ptr<Impl> impl, std::string file, FaceMetrics metrics);
   // A new face, from FreeType or from the baked table; Open keeps it.
-  static std::shared_ptr<GlyphFace> Load(const std::string& name, int height);
+  static std::shared_ptr<GlyphFace> Load(const std::string& name, int height, CodePage page);
   Glyph Render(char32_t code);
 
-  struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string file_;
-  StandInSize size_;
+  FaceMetrics metrics_;
   std::vector<Glyph> ascii_;
   std::vector<bool> asciiReady_;
   std::unordered_map<char32_t, Glyph> others_;

@@ -12,31 +12,44 @@ struct GlyphFace::Impl {
   const BakedFace* face = nullptr;
 };
 
-GlyphFace::GlyphFace(const std::string& file, int index, StandInSize size)
-    : impl_(std::make_unique<Impl>()), file_(file), size_(size), ascii_(128),
-      asciiReady_(128, false) {
-  impl_->face = &kBakedFaces[index];
-}
+GlyphFace::GlyphFace(std::unique_ptr<Impl> impl, std::string file, FaceMetrics metrics)
+    : impl_(std::move(impl)), file_(std::move(file)), metrics_(metrics), ascii_(128),
+      asciiReady_(128, false) {}
 
 GlyphFace::~GlyphFace() = default;
 
-std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height) {
+std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height, CodePage page) {
   const BakedFont* end = kBakedFonts + kBakedFontCount;
-  const BakedFont* font = std::find_if(
-      kBakedFonts, end, [&](const BakedFont& f) { return f.Name == name && f.Height == height; });
+  const BakedFont* font = std::find_if(kBakedFonts, end, [&](const BakedFont& f) {
+    return f.Name == name && f.Height == height && f.Page == page;
+  });
   if (font == end)
     throw rtl::Exception("The font \"" + name + "\" at height " + std::to_string(height) +
                          " is not among the glyphs built into this program");
-  const BakedFace& baked = kBakedFaces[font->Face];
-  return std::shared_ptr<GlyphFace>(new GlyphFace(baked.File, font->Face, StandInFor(height)));
+  auto impl = std::make_unique<Impl>();
+  impl->face = &kBakedFaces[font->Face];
+  const BakedFace& baked = *impl->face;
+  return std::shared_ptr<GlyphFace>(
+      new GlyphFace(std::move(impl), baked.File, {baked.Ascent, baked.CellHeight}));
+}
+
+namespace {
+const BakedGlyph* Find(const BakedFace& face, char32_t code) {
+  const BakedGlyph* end = face.Glyphs + face.GlyphCount;
+  const BakedGlyph* found = std::lower_bound(
+      face.Glyphs, end, code, [](const BakedGlyph& g, char32_t c) { return g.Code < c; });
+  return found != end && found->Code == code ? found : nullptr;
+}
+} // namespace
+
+bool GlyphFace::Has(char32_t code) const {
+  return Find(*impl_->face, code) != nullptr;
 }
 
 Glyph GlyphFace::Render(char32_t code) {
   const BakedFace& face = *impl_->face;
-  const BakedGlyph* end = face.Glyphs + face.GlyphCount;
-  const BakedGlyph* found = std::lower_bound(
-      face.Glyphs, end, code, [](const BakedGlyph& g, char32_t c) { return g.Code < c; });
-  const BakedGlyph& baked = found != end && found->Code == code ? *found : face.Missing;
+  const BakedGlyph* found = Find(face, code);
+  const BakedGlyph& baked = found ? *found : face.Missing;
   Glyph g;
   g.Advance = baked.Advance;
   g.Left = baked.Left;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/text/code_page.h"
+
 namespace text {
 
 // Pixels are packed eight to a byte, most significant bit first, rows one after another with
@@ -14,19 +16,21 @@ struct BakedGlyph {
   std::uint32_t BitOffset;
 };
 
-// One face at one size; Glyphs sorted by Code; Missing is what the face shows for a code point
-// it has no glyph for.
+// One face at one size; Glyphs, sorted by Code, are the characters it has a glyph for; Missing
+// is what it shows for any other.
 struct BakedFace {
   const char* File;
+  int Ascent, CellHeight;
   const BakedGlyph* Glyphs;
   int GlyphCount;
   BakedGlyph Missing;
 };
 
-// A font name and height the program may ask for, and the face that serves it.
+// A font name, height and code page the program may ask for, and the face that serves it.
 struct BakedFont {
   const char* Name;
   int Height;
+  CodePage Page;
   int Face;
 };
 

@@ -159,7 +159,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 text::GlyphFace& TCanvas::Face() {
   if (!face_ || !faceFont_.SameFace(*Font)) {
-    face_ = text::GlyphFace::Open(Font->Name, Font->Height);
+    face_ = text::GlyphFace::Open(Font->Name, Font->Height, Font->CodePage());
     faceFont_ = *Font;
   }
   return *face_;

@@ -1,0 +1,63 @@
+#include "application/fonts_in_use.h"
+
+#include <algorithm>
+
+#include "application/control_panel.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/text/glyph_face.h"
+#include "platform/vcl/layout.h"
+#include "plotting/graph2d_2005.h"
+
+namespace application {
+
+namespace {
+
+// What the axes write: tick indices, the scale label "*10", its exponent and the blank "    ".
+constexpr const char* kAxisCharacters = "0123456789-* ";
+
+void Add(std::vector<FontInUse>& uses, const vcl::TFont& font, const std::string& text) {
+  auto same = [&font](const FontInUse& use) { return use.Font.SameFace(font); };
+  auto it = std::find_if(uses.begin(), uses.end(), same);
+  if (it == uses.end()) it = uses.insert(uses.end(), {font, ""});
+  for (char c : text)
+    if (it->Text.find(c) == std::string::npos) it->Text += c;
+}
+
+vcl::TFont FontOf(const vcl::TFontLayout& layout) {
+  vcl::TFont font;
+  vcl::detail::ApplyFont(font, layout);
+  return font;
+}
+
+template <class F> void AddLayout(std::vector<FontInUse>& uses, const vcl::TFormLayout<F>& form) {
+  Add(uses, FontOf(form.Font), "");
+  for (const vcl::TChildLayout<F>& child : form.Children)
+    Add(uses, FontOf(child.Font.value_or(form.Font)), child.Caption);
+}
+
+} // namespace
+
+std::vector<FontInUse> FontsInUse() {
+  std::vector<FontInUse> uses;
+  // The plot's canvas keeps the font a new bitmap's canvas gets.
+  Add(uses, vcl::TFont{}, kAxisCharacters);
+  AddLayout(uses, plotting::TDraw2D::StoredLayout());
+  AddLayout(uses, TControl_Panel::StoredLayout());
+  return uses;
+}
+
+void CheckFonts(const std::vector<FontInUse>& fonts) {
+  for (const FontInUse& use : fonts) {
+    const vcl::TFont& font = use.Font;
+    auto face = text::GlyphFace::Open(font.Name, font.Height, font.CodePage());
+    const std::u32string codes = text::DecodeText(use.Text, font.CodePage());
+    if (const auto missing = face->FirstMissing(codes)) {
+      const char byte = use.Text[codes.find(*missing)];
+      throw rtl::Exception("The font \"" + font.Name + "\" (" + face->File() +
+                           ") has no glyph for \"" + rtl::Printable(std::string(1, byte)) +
+                           "\", which the program draws in it");
+    }
+  }
+}
+
+} // namespace application
