@@ -164,6 +164,11 @@ std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height, 
   if (const DescribedFace* described = FindDescribedFace(name, page)) {
     const FaceOpener opener(FacePath(described->File), name);
     impl->face = opener.Open(0);
+    // Another face under the expected name would draw every text wrong without a word.
+    const std::string family = impl->face->family_name ? impl->face->family_name : "";
+    if (family != described->Name)
+      opener.Fail("holds \"" + rtl::Printable(family) + "\" instead: reinstall the package " +
+                  std::string(kFacePackage));
     SizeFace(opener, impl->face, CharacterHeightAsked(height));
     impl->page = SelectCharMap(opener, impl->face, described->Page);
     const FaceMetrics metrics = MetricsOf(impl->face);
