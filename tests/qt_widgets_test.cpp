@@ -12,6 +12,9 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <climits>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -86,13 +89,74 @@ TEST_F(QtWidgets, BothWindowsWithTheirControls) {
   EXPECT_EQ(buttons[1]->text(), "Exit");
   QList<QLabel*> labels = panel->findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 2);
-  EXPECT_EQ(labels[0]->text(), QString(QChar(0x00A9))); // the Symbol font's 0xE3
+  EXPECT_EQ(labels[0]->accessibleName(), QString(QChar(0x00A9))); // the Symbol font's 0xE3
   EXPECT_EQ(labels[1]->geometry(), QRect(20, 51, 74, 15));
   // The credit line fits its 74 x 15 pixels, the captions their buttons.
   EXPECT_LE(labels[1]->fontMetrics().horizontalAdvance(labels[1]->text()), 74);
   EXPECT_LE(labels[1]->fontMetrics().height(), 15);
   for (QPushButton* b : buttons)
     EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), 59);
+}
+
+// The ink of a caption as Qt shows it, against the same text drawn by the canvas in the same
+// font: both as the set of black pixels, moved so that their bounding boxes start at (0, 0).
+using Ink = std::set<std::pair<int, int>>;
+Ink Normalised(const Ink& ink) {
+  int left = INT_MAX, top = INT_MAX;
+  for (auto [x, y] : ink)
+    left = std::min(left, x), top = std::min(top, y);
+  Ink moved;
+  for (auto [x, y] : ink)
+    moved.insert({x - left, y - top});
+  return moved;
+}
+Ink InkShown(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  Ink ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == 0) ink.insert({x, y});
+  return Normalised(ink);
+}
+Ink InkOnTheCanvas(const vcl::TFont& font, const std::string& text) {
+  vcl::TBitmap bitmap;
+  bitmap.SetSize(100, 30);
+  *bitmap.Canvas()->Font = font;
+  bitmap.Canvas()->Font->Color = vcl::clBlack;
+  bitmap.Canvas()->TextOut(0, 0, text);
+  Ink ink;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x)
+      if (bitmap.Pixel(x, y) == vcl::clBlack) ink.insert({x, y});
+  return Normalised(ink);
+}
+
+TEST_F(QtWidgets, CaptionsInTheDescribedFaces) {
+  struct Case {
+    vcl::TControl* control;
+    const char* family; // none: drawn as a picture
+    int pixelSize;
+  } cases[] = {
+      {Control_Panel->Button1, "MS Sans Serif", 13},
+      {Control_Panel->Button2, "MS Sans Serif", 13},
+      {Control_Panel->StaticText9, nullptr, 0},
+      {Control_Panel->StaticText10, "Small Fonts", 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name);
+    auto* peer = dynamic_cast<qtws::QtPeer*>(c.control->Peer());
+    ASSERT_TRUE(peer);
+    QWidget& widget = *peer->Widget();
+    if (c.family) {
+      EXPECT_EQ(widget.font().family(), c.family);
+      EXPECT_EQ(widget.font().pixelSize(), c.pixelSize);
+    }
+    const Ink shown = InkShown(widget);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(shown, InkOnTheCanvas(*c.control->Font(), c.control->Caption()));
+  }
+  // Error boxes and anything else the toolkit writes: "MS Sans Serif" at 8 points.
+  EXPECT_EQ(QApplication::font().family(), "MS Sans Serif");
 }
 
 TEST_F(QtWidgets, WindowsNameTheInstalledLauncherEntry) {

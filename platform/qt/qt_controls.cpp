@@ -43,7 +43,14 @@ public:
     WidgetPeer::StyleChanged();
     ApplyColors(*widget_, control_);
   }
-  void CaptionChanged() override { widget_->setText(CaptionOf(control_)); }
+  void CaptionChanged() override {
+    if (const auto picture = DrawnCaption(control_)) {
+      widget_->setPixmap(*picture);
+      widget_->setAccessibleName(CaptionOf(control_));
+    } else {
+      widget_->setText(CaptionOf(control_));
+    }
+  }
 };
 
 } // namespace

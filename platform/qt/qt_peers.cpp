@@ -3,7 +3,6 @@
 #include <QPalette>
 
 #include "platform/text/code_page.h"
-#include "platform/text/glyph_face.h"
 
 namespace qtws {
 
@@ -14,14 +13,6 @@ QColor ToQColor(vcl::TColor c) {
 
 QString CaptionOf(vcl::TControl& control) {
   return QString::fromStdU32String(text::DecodeText(control.Caption(), control.Font()->CodePage()));
-}
-
-// The installed sans face at the font's character height, rendered as the desktop renders
-// text. (The drawing surface is different: there every pixel must hold a colour asked for.)
-QFont ToQFont(vcl::TFont& font) {
-  QFont f(QStringLiteral("sans-serif"));
-  f.setPixelSize(text::StandInFor(font.Height).Ascent);
-  return f;
 }
 
 void ApplyColors(QWidget& w, vcl::TControl& control) {

@@ -7,10 +7,10 @@
 
 #include <QAccessibleInterface>
 #include <QColor>
-#include <QFont>
 #include <QString>
 #include <QWidget>
 
+#include "platform/qt/qt_fonts.h"
 #include "platform/vcl/controls.h"
 
 namespace vcl {
@@ -40,7 +40,6 @@ QAccessibleInterface* ImageAccessible(const QString& className, QObject* object)
 
 QColor ToQColor(vcl::TColor c);
 QString CaptionOf(vcl::TControl& control);
-QFont ToQFont(vcl::TFont& font);
 void ApplyColors(QWidget& w, vcl::TControl& control);
 // The widget of the control's parent, or null for a window.
 QWidget* ParentWidget(vcl::TControl& control);

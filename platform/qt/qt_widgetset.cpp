@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -21,6 +22,7 @@ QtWidgetSet::QtWidgetSet(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quavenor.Quavenor"));
   QAccessible::installFactory(FormAccessible);
   QAccessible::installFactory(ImageAccessible);
+  LoadDescribedFaces();
 }
 
 QtWidgetSet::~QtWidgetSet() = default;

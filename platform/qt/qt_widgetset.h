@@ -11,7 +11,8 @@ namespace qtws {
 class QtWidgetSet : public vcl::IWidgetSet {
 public:
   // Starts the toolkit on the display ChooseDisplay (qt_display.h) found. argc must outlive the
-  // widget set, as the toolkit keeps a reference to it.
+  // widget set, as the toolkit keeps a reference to it. Throws rtl::Exception, naming the
+  // package, when the faces of the captions cannot be read.
   QtWidgetSet(int& argc, char** argv);
   ~QtWidgetSet() override;
 

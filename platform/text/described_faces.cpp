@@ -9,11 +9,16 @@ const DescribedFace kFaces[] = {
     {"MS Sans Serif", CodePage::CentralEuropean, "sserifee.fon", "ms_sans_serif.ttf"},
     {"Small Fonts", CodePage::Western, "smalle.fon", "small_fonts.ttf"},
     {"Small Fonts", CodePage::CentralEuropean, "smallee.fon", "small_fonts.ttf"},
-    // Its Macintosh character map numbers the glyphs by the symbol set's bytes.
-    {"Symbol", CodePage::Symbol, "symbol.ttf", "symbol.ttf"},
+    // Its Macintosh character map numbers the glyphs by the symbol set's bytes; a toolkit that
+    // reads the Unicode map would find another glyph for the copyright sign.
+    {"Symbol", CodePage::Symbol, "symbol.ttf", nullptr},
 };
 
 } // namespace
+
+std::span<const DescribedFace> DescribedFaces() {
+  return kFaces;
+}
 
 const DescribedFace* FindDescribedFace(std::string_view name, CodePage page) {
   const DescribedFace* first = nullptr;

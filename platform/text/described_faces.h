@@ -3,6 +3,7 @@
 // them out of fontconfig's folders, so they are opened by path.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct DescribedFace {
   const char* File;       // in kFaceFolder: the strikes the canvas draws with
   const char* WidgetCopy; // the same glyphs as bitmap-only TrueType, for widget toolkits; or null
 };
+
+// Every face, in a fixed order.
+std::span<const DescribedFace> DescribedFaces();
 
 // The face for a font name and the code page of its character set: the file for that page, else
 // the name's first; null for a name that has no file here.
