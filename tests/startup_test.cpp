@@ -84,8 +84,7 @@ TEST_F(StartUp, ControlWindowLayout) {
   EXPECT_FALSE(Control_Panel->StaticText10->Caption().empty());
   // The credit line fits its 74 x 15 pixels in its font.
   vcl::TBitmap probe;
-  probe.Canvas()->Font->Name = "Small Fonts";
-  probe.Canvas()->Font->Height = -9;
+  *probe.Canvas()->Font = *Control_Panel->StaticText10->Font();
   EXPECT_LE(probe.Canvas()->TextWidth(Control_Panel->StaticText10->Caption()), 74);
 }
 
