@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <utility>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_MODULE_H
 #include FT_WINFONTS_H
 
 #include "platform/rtl/sysutils.h"
@@ -24,10 +26,17 @@ struct GlyphFace::Impl {
 
 namespace {
 
+// FreeType running out of memory is memory running out, whatever it was doing.
+FT_Error CheckMemory(FT_Error error) {
+  if (error == FT_Err_Out_Of_Memory) throw std::bad_alloc();
+  return error;
+}
+
 FT_Library Library() {
   static FT_Library library = [] {
     FT_Library lib = nullptr;
-    if (FT_Init_FreeType(&lib) != 0) throw rtl::Exception("FreeType could not be initialised");
+    if (CheckMemory(FT_Init_FreeType(&lib)) != 0)
+      throw rtl::Exception("FreeType could not be initialised");
     return lib;
   }();
   return library;
@@ -60,15 +69,37 @@ const Strike& ChooseStrike(const std::vector<Strike>& strikes, int height) {
   return best ? *best : *smallest;
 }
 
+// The FreeType driver for a described face's file: with the driver named, a failure inside it
+// (running out of memory above all) is reported as it is, not as a file no driver knows.
+const char* DriverFor(const std::string& path) {
+  return path.ends_with(".fon") ? "winfonts" : path.ends_with(".ttf") ? "truetype" : nullptr;
+}
+
 class FaceOpener {
 public:
-  FaceOpener(std::string path, std::string_view fontName)
-      : path_(std::move(path)), fontName_(fontName) {}
+  FaceOpener(std::string path, std::string_view fontName, const char* driver = nullptr)
+      : path_(std::move(path)), fontName_(fontName), driver_(driver) {}
 
   FT_Face Open(long index) const {
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_PATHNAME;
+    args.pathname = const_cast<char*>(path_.c_str());
+    if (driver_) {
+      args.flags |= FT_OPEN_DRIVER;
+      args.driver = FT_Get_Module(Library(), driver_);
+    }
     FT_Face face = nullptr;
-    if (FT_New_Face(Library(), path_.c_str(), index, &face) != 0)
+    const FT_Error error = CheckMemory(FT_Open_Face(Library(), &args, index, &face));
+    if (error == FT_Err_Cannot_Open_Resource)
       throw rtl::Exception(MissingFaceMessage(path_, fontName_));
+    if (error != 0) {
+      // A driver reports an allocation that failed while it read the file as a format it does
+      // not know: with memory that short, a megabyte cannot be had either.
+      std::vector<char> probe;
+      probe.reserve(std::size_t(1) << 20);
+      Fail("is not a font file that can be read: reinstall the package " +
+           std::string(kFacePackage));
+    }
     return face;
   }
   [[noreturn]] void Fail(const std::string& what) const {
@@ -79,6 +110,7 @@ public:
 private:
   std::string path_;
   std::string_view fontName_;
+  const char* driver_;
 };
 
 // Every fixed size of every face in the file.
@@ -102,7 +134,7 @@ void SizeFace(const FaceOpener& opener, FT_Face& face, int height) {
     FT_Size_RequestRec request{};
     request.type = height < 0 ? FT_SIZE_REQUEST_TYPE_NOMINAL : FT_SIZE_REQUEST_TYPE_CELL;
     request.height = FT_Long(std::abs(height)) << 6;
-    if (FT_Request_Size(face, &request) != 0)
+    if (CheckMemory(FT_Request_Size(face, &request)) != 0)
       opener.Fail("cannot be drawn at height " + std::to_string(height));
     return;
   }
@@ -114,7 +146,7 @@ void SizeFace(const FaceOpener& opener, FT_Face& face, int height) {
     face = nullptr;
     face = opener.Open(chosen.FaceIndex);
   }
-  if (FT_Select_Size(face, chosen.SizeIndex) != 0)
+  if (CheckMemory(FT_Select_Size(face, chosen.SizeIndex)) != 0)
     opener.Fail("cannot be drawn at its size " + std::to_string(chosen.CellHeight));
 }
 
@@ -162,7 +194,8 @@ GlyphFace::~GlyphFace() = default;
 std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height, CodePage page) {
   auto impl = std::make_unique<Impl>();
   if (const DescribedFace* described = FindDescribedFace(name, page)) {
-    const FaceOpener opener(FacePath(described->File), name);
+    const std::string path = FacePath(described->File);
+    const FaceOpener opener(path, name, DriverFor(path));
     impl->face = opener.Open(0);
     // Another face under the expected name would draw every text wrong without a word.
     const std::string family = impl->face->family_name ? impl->face->family_name : "";
@@ -172,14 +205,13 @@ std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height, 
     SizeFace(opener, impl->face, CharacterHeightAsked(height));
     impl->page = SelectCharMap(opener, impl->face, described->Page);
     const FaceMetrics metrics = MetricsOf(impl->face);
-    return std::shared_ptr<GlyphFace>(
-        new GlyphFace(std::move(impl), FacePath(described->File), metrics));
+    return std::shared_ptr<GlyphFace>(new GlyphFace(std::move(impl), path, metrics));
   }
   auto [file, index] = MatchFont(name);
   const FaceOpener opener(file, name);
   impl->face = opener.Open(index);
   const StandInSize size = StandInFor(height);
-  if (FT_Set_Pixel_Sizes(impl->face, 0, size.PixelSize) != 0)
+  if (CheckMemory(FT_Set_Pixel_Sizes(impl->face, 0, size.PixelSize)) != 0)
     opener.Fail("cannot be drawn at " + std::to_string(size.PixelSize) + " pixels");
   return std::shared_ptr<GlyphFace>(
       new GlyphFace(std::move(impl), file, {size.Ascent, size.CellHeight}));
@@ -202,7 +234,7 @@ Glyph GlyphFace::Render(char32_t code) {
   FT_Face face = impl_->face;
   Glyph g;
   const FT_UInt index = GlyphIndex(face, impl_->page, code);
-  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return g;
+  if (CheckMemory(FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) != 0) return g;
   const FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bm = slot->bitmap;
   g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);

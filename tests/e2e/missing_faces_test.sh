@@ -37,8 +37,8 @@ run_with_faces "$work/empty"; status=$?
 expect "no faces at all" "$faces/sserife.fon for \"MS Sans Serif\" cannot be read: install the package fonts-wine"
 
 cp -r "$faces" "$work/other"
-cp "$faces/courier.ttf" "$work/other/sserife.fon"
+cp "$faces/smalle.fon" "$work/other/sserife.fon"
 run_with_faces "$work/other"; status=$?
-expect "another face under the name" "sserife.fon for \"MS Sans Serif\" holds \"Courier\" instead"
+expect "another face under the name" "sserife.fon for \"MS Sans Serif\" holds \"Small Fonts\" instead"
 
 exit "$failed"
