@@ -44,12 +44,17 @@ public:
     ApplyColors(*widget_, control_);
   }
   void CaptionChanged() override {
-    if (const auto picture = DrawnCaption(control_)) {
+    if (const auto picture = DrawnCaption(control_))
       widget_->setPixmap(*picture);
-      widget_->setAccessibleName(CaptionOf(control_));
-    } else {
+    else
       widget_->setText(CaptionOf(control_));
-    }
+    StaticTextPeer::AccessibilityChanged();
+  }
+  // A caption shown as a picture is still read out as its text.
+  void AccessibilityChanged() override {
+    WidgetPeer::AccessibilityChanged();
+    if (control_.AccessibleName().empty() && widget_->text().isEmpty())
+      widget_->setAccessibleName(CaptionOf(control_));
   }
 };
 
