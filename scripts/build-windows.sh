@@ -9,12 +9,12 @@ scripts/install-deps.sh windows
 jobs=$(nproc)
 out=build-windows
 
-# The canvas's glyphs, rendered by the desktop's own text code and compiled in, as for the page.
-fonts=("MS Sans Serif:-11" "MS Sans Serif:-10" "Small Fonts:-9" "Symbol:-9")
+# The canvas's glyphs, rendered by the desktop's own text code from the faces of the fonts the
+# canvas and the stored layouts name, and compiled in, as for the page.
 cmake -S . -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_WITH_QT=OFF \
   -DQUAVENOR_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$out/host" -j "$jobs" --target quavenor-glyph-table
-"$out/host/tools/quavenor-glyph-table" "$out/glyph_table.new.cpp" "${fonts[@]}"
+"$out/host/tools/quavenor-glyph-table" "$out/glyph_table.new.cpp"
 # An unchanged table is not compiled again.
 if cmp -s "$out/glyph_table.new.cpp" "$out/glyph_table.cpp"; then
   rm "$out/glyph_table.new.cpp"
