@@ -127,10 +127,12 @@ TEST(FloatingPointUnit, StartsWith64BitsRoundingToNearest) {
 }
 
 // A unit left at a 53-bit significand rounding upwards gives other results; the setting
-// restores precision and rounding and keeps the exception masks.
+// restores precision and rounding and keeps the exception masks. The sum is the hardware's in
+// every build, the software format's too, which the unit does not touch.
 TEST(FloatingPointUnit, SettingRestoresPrecisionAndRounding) {
+  using Hardware = rtl::HardwareExtended;
   volatile double one = 1.0, tiny = std::ldexp(1.0, -60); // not folded by the compiler
-  const auto sum = [&] { return rtl::ToDouble(Extended(one) + Extended(tiny)); };
+  const auto sum = [&] { return rtl::ToDouble(Hardware(one) + Hardware(tiny)); };
   const std::uint16_t before = rtl::FloatingPointControlWord();
   LoadControlWord(0x0A7F);
   const double upwards53 = sum();
