@@ -56,12 +56,16 @@ start_xvfb() { # a display of its own, on a number the server picks
 }
 
 app_env=() # settings for the next start, as NAME=value
+# Both windows shown: sets plot and panel. A search that cannot reach a busy server is asked again.
+windows_shown() {
+  plot=$(xdotool search --onlyvisible --name '^Quavenor$' 2>/dev/null | head -1)
+  panel=$(xdotool search --onlyvisible --name '^Control Panel$' 2>/dev/null | head -1)
+  [ -n "$plot" ] && [ -n "$panel" ]
+}
 start() { # start the program with any arguments; sets app_pid, plot and panel
   env "${app_env[@]}" "$quavenor" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
-  plot=$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Quavenor$' | head -1)
-  panel=$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Control Panel$' | head -1)
-  [ -n "$plot" ] && [ -n "$panel" ] || { cat "$work/app.log"; return 1; }
+  wait_for windows_shown || { cat "$work/app.log"; return 1; }
 }
 
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
