@@ -48,7 +48,8 @@ wait_for() { # wait_for COMMAND...: until the command succeeds, at most $limit s
 }
 
 start_xvfb() { # a display of its own, on a number the server picks
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  # -noreset: a server that resets whenever its last client leaves refuses the next for a moment.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   wait_for test -s "$work/display" || { echo "e2e: Xvfb did not start" >&2; exit 2; }
   export DISPLAY=":$(cat "$work/display")"
