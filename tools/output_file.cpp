@@ -253,8 +253,11 @@ void OutputFile::Commit() {
   }
 }
 
+// Before a name points at the new file, its bytes are on the disk: a crash leaves the old picture
+// or the new one, never an empty file. fdatasync writes the data and the size needed to read it
+// back, and spares the times that fsync would also write.
 void OutputFile::CommitNamed() {
-  if (fsync(fd_.fd) != 0 || close(fd_.Release()) != 0) Fail(errno);
+  if (fdatasync(fd_.fd) != 0 || close(fd_.Release()) != 0) Fail(errno);
   SignalsHeld held(false);
   if (renameat(folder_.fd, temp_.c_str(), folder_.fd, name_.c_str()) != 0) Fail(errno);
   temp_.clear();
@@ -263,7 +266,7 @@ void OutputFile::CommitNamed() {
 }
 
 void OutputFile::CommitUnnamed() {
-  if (fsync(fd_.fd) != 0) Fail(errno);
+  if (fdatasync(fd_.fd) != 0) Fail(errno);
   const std::string proc = ProcPath(fd_.fd);
   if (!replaces_) { // a new file: it appears complete, or not at all
     if (linkat(AT_FDCWD, proc.c_str(), folder_.fd, name_.c_str(), AT_SYMLINK_FOLLOW) != 0)

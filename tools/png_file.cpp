@@ -1,10 +1,8 @@
 #include "tools/png_file.h"
 
 #include <csetjmp>
-#include <cstdint>
 #include <new>
 #include <string>
-#include <vector>
 
 #include <png.h>
 #include <zlib.h>
@@ -61,12 +59,10 @@ std::string Encode(const vcl::TBitmap& bitmap, OutputFile& file) {
                                               OnPngWarning, nullptr, OnPngAllocate, OnPngFree);
   if (!png) return file.CannotWrite("out of memory");
   png_infop info = png_create_info_struct(png);
-  std::vector<png_byte> row;
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return sink.error.empty() ? file.CannotWrite("out of memory") : sink.error;
   }
-  row.resize(std::size_t(bitmap.Width()) * 3);
   png_set_write_fn(png, &sink, OnPngWrite, OnPngFlush);
   // A mostly white picture is long runs of one colour: run-length matching compresses it well
   // at a fraction of the cost of a search for repeated strings.
@@ -76,15 +72,11 @@ std::string Encode(const vcl::TBitmap& bitmap, OutputFile& file) {
   png_set_IHDR(png, info, bitmap.Width(), bitmap.Height(), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    const std::uint8_t* src = bitmap.ScanLine(y);
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      row[x * 3] = src[x * 3 + 2];
-      row[x * 3 + 1] = src[x * 3 + 1];
-      row[x * 3 + 2] = src[x * 3];
-    }
-    png_write_row(png, row.data());
-  }
+  // The bitmap's rows are blue, green, red; libpng turns them round in its own row buffer, which
+  // it fills with a copy of each row anyway.
+  png_set_bgr(png);
+  for (int y = 0; y < bitmap.Height(); ++y)
+    png_write_row(png, bitmap.ScanLine(y));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return "";
