@@ -50,6 +50,18 @@ TEST(DescribedFaces, FilesStrikesAndWidths) {
   }
 }
 
+// A name with no file of its own is matched by fontconfig, loaded at that first match, and sized
+// as the platform sizes its stand-ins.
+TEST(StandInFaces, FontconfigFindsAFaceForAnyOtherName) {
+  auto face = text::GlyphFace::Open("DejaVu Sans", -11, CodePage::Western);
+  EXPECT_NE(face->File().find("DejaVuSans"), std::string::npos) << face->File();
+  EXPECT_EQ(face->Ascent(), text::StandInFor(-11).Ascent);
+  EXPECT_EQ(face->CellHeight(), text::StandInFor(-11).CellHeight);
+  const std::u32string digits = text::DecodeText("0123456789", CodePage::Western);
+  EXPECT_EQ(face->FirstMissing(digits), std::nullopt);
+  EXPECT_GT(face->TextWidth(digits), 0);
+}
+
 TEST(DescribedFaces, CharactersAFaceLacks) {
   struct Case {
     const char* name;
