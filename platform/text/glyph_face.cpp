@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <new>
 #include <utility>
 
@@ -102,6 +103,7 @@ public:
     }
     return face;
   }
+  const std::string& Path() const { return path_; }
   [[noreturn]] void Fail(const std::string& what) const {
     throw rtl::Exception("The font file " + path_ + " for \"" + std::string(fontName_) + "\" " +
                          what);
@@ -113,8 +115,11 @@ private:
   const char* driver_;
 };
 
-// Every fixed size of every face in the file.
-std::vector<Strike> StrikesOf(const FaceOpener& opener, FT_Face first) {
+// Every fixed size of every face in the file. A file's other faces are opened only to learn their
+// sizes, so the list is kept: another height of the same font needs no second reading.
+const std::vector<Strike>& StrikesOf(const FaceOpener& opener, FT_Face first) {
+  static std::map<std::string, std::vector<Strike>> known;
+  if (auto it = known.find(opener.Path()); it != known.end()) return it->second;
   std::vector<Strike> strikes;
   for (long index = 0; index < first->num_faces; ++index) {
     FT_Face face = index == 0 ? first : opener.Open(index);
@@ -124,7 +129,7 @@ std::vector<Strike> StrikesOf(const FaceOpener& opener, FT_Face first) {
     }
     if (face != first) FT_Done_Face(face);
   }
-  return strikes;
+  return known.emplace(opener.Path(), std::move(strikes)).first->second;
 }
 
 // Sizes the face as the platform would for the height; the face may be replaced by another face
@@ -138,7 +143,7 @@ void SizeFace(const FaceOpener& opener, FT_Face& face, int height) {
       opener.Fail("cannot be drawn at height " + std::to_string(height));
     return;
   }
-  const std::vector<Strike> strikes = StrikesOf(opener, face);
+  const std::vector<Strike>& strikes = StrikesOf(opener, face);
   if (strikes.empty()) opener.Fail("has no glyphs of any size");
   const Strike& chosen = ChooseStrike(strikes, height);
   if (chosen.FaceIndex != 0) {
