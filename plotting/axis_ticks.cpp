@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,11 +25,11 @@ constexpr int kLeastSteps = 3;
 // Tick indices and their neighbours (h + 2) must stay 32-bit integers.
 const Extended kLargestIndex(std::int32_t{2147483645});
 
+// Seventeen significant digits: enough to tell any two Doubles apart.
 std::string Text(double v) {
-  std::ostringstream out;
-  out.precision(17);
-  out << v;
-  return out.str();
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", v);
+  return text;
 }
 
 [[noreturn]] void BadRange(const char* axis, double from, double to, const std::string& problem) {

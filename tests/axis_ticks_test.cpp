@@ -123,6 +123,9 @@ TEST(AxisTicks, BadRangesSayWhatIsWrong) {
     EXPECT_NE(message.find("AxisY from "), std::string::npos) << message;
     EXPECT_NE(message.find(c.problem), std::string::npos) << message;
   }
+  // The bounds in as many digits as tell every Double apart.
+  EXPECT_EQ(ErrorOf([&] { PlanAxisTicks("AxisY", 0.1, -inf); }),
+            "AxisY from 0.10000000000000001 to -inf: the bounds must be finite");
 }
 
 TEST(AxisTicks, ARangeTooNarrowForAnyStepHasNoStep) {
