@@ -16,7 +16,7 @@ run=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-wine
   libpng-dev
 )
-web=(nodejs emscripten binaryen librsvg2-bin pngquant)
+web=(nodejs emscripten binaryen librsvg2-bin pngquant terser)
 package=(build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin)
 # The Windows build needs the native build's glyph-table tool too (run group). Wine runs 64-bit
 # programs only here: the installer is a 64-bit one.

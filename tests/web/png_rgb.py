@@ -1,5 +1,5 @@
-"""Reads the 8-bit RGB or RGBA, non-interlaced PNG files that quavenor-render, rsvg-convert and
-Chromium's screenshots write."""
+"""Reads the 8-bit RGB or RGBA, non-interlaced PNG files that quavenor-render and Chromium's
+screenshots write."""
 import struct
 import zlib
 

@@ -15,7 +15,6 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
 from page_fixture import SITE, PageTestCase, main
-from png_rgb import read_png_rgb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
@@ -234,8 +233,13 @@ class QuavenorPage(PageTestCase):
         self.assertEqual(len(maskable), 1)
         for src, icon in icons.items():
             if icon["type"] == "image/png":
-                width, height, _ = read_png_rgb(os.path.join(SITE, src))
-                self.assertEqual(f"{width}x{height}", icon["sizes"], src)
+                # As the browser decodes it: the icons are palette pictures.
+                size = self.browser.execute_async_script(
+                    "const done = arguments[1], image = new Image();"
+                    "image.onload = () => done(image.naturalWidth + 'x' + image.naturalHeight);"
+                    "image.onerror = () => done('not a picture');"
+                    "image.src = arguments[0];", src)
+                self.assertEqual(size, icon["sizes"], src)
 
     def test_the_service_worker_keeps_every_file_of_the_site(self):
         with open(os.path.join(SITE, "service-worker.js"), encoding="utf-8") as f:
