@@ -357,6 +357,15 @@ class QuavenorPage {
       const [width, height] = ["--width", "--height"].map((size) => (scale - 1) * parseFloat(box.getPropertyValue(size)) + "px");
       Object.assign(client.style, scale === 1 ? { transform: "", marginRight: "", marginBottom: "" }
         : { transform: `scale(${scale})`, marginRight: width, marginBottom: height });
+      // A stacked window is centred, which can leave it between CSS pixels, where a browser
+      // rounds or cuts the place of what it scales: it moves to the nearest whole pixel.
+      const window = client.closest(".window");
+      if (getComputedStyle(window).position === "relative") {
+        Object.assign(window.style, { left: "", top: "" });
+        const place = window.getBoundingClientRect();
+        const [left, top] = [place.left + scrollX, place.top + scrollY];
+        Object.assign(window.style, { left: Math.round(left) - left + "px", top: Math.round(top) - top + "px" });
+      }
       // The picture starts on a device pixel's edge.
       const at = client.getBoundingClientRect();
       const shift = (css, scroll) => (Math.round((css + scroll) * ratio) - (css + scroll) * ratio) / ratio;

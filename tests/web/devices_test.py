@@ -15,15 +15,13 @@ from png_rgb import read_png_rgb
 
 # Name, CSS size, device pixel ratio, whether it has touch, and the device pixels that one
 # bitmap pixel covers there: a phone fits the plot at two, the tablet shows it at its full size, a
-# laptop at 125% at one device pixel a bitmap pixel. Where a CSS pixel is a whole number of
-# device pixels' sixty-fourths (ratios 1.25 and 2), the screen is compared pixel for pixel; at
-# ratio 3, Chromium's tiles may shift one row or column of squares by a device pixel.
+# laptop at 125% at one device pixel a bitmap pixel. On each, the screen shows the bitmap pixel
+# for pixel.
 DEVICES = [
     ("phone", 360, 640, 3, True, 2),
     ("tablet", 768, 1024, 2, True, 2),
     ("laptop at 125%", 1366, 768, 1.25, False, 1),
 ]
-SCREEN_EXACT = {1.25, 2}
 
 BOX = "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];"
 
@@ -54,15 +52,28 @@ class Devices(PageTestCase):
         self.touch("touchStart", x, y)
         self.touch("touchEnd", x, y)
 
-    def screen_pixels(self, element):
-        """The element's pixels as the screen shows them, one per device pixel."""
-        left, top, right, bottom = self.browser.execute_script(BOX, element)
-        clip = {"x": left, "y": top, "width": right - left, "height": bottom - top, "scale": 1}
-        png = self.browser.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": clip})
+    def screen(self):
+        """The viewport as the screen shows it, one pixel per device pixel."""
+        png = self.browser.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
         with tempfile.NamedTemporaryFile(suffix=".png") as f:
             f.write(base64.b64decode(png["data"]))
             f.flush()
             return read_png_rgb(f.name)
+
+    def assert_shown_on_screen(self, element, picture, what):
+        """The picture stands on the screen exactly, from the device pixel where the element's box
+        starts."""
+        ratio = self.browser.execute_script("return devicePixelRatio")
+        box = [edge * ratio for edge in self.browser.execute_script(BOX, element)]
+        # Within what a scale stored in single precision leaves.
+        self.assertTrue(all(abs(edge - round(edge)) < 0.01 for edge in box),
+                        f"{what}: {box} is not on device pixels' edges")
+        left, top = round(box[0]), round(box[1])
+        width, height, rows = picture
+        screen = self.screen()
+        shown = (width, height, [line[3 * left : 3 * (left + width)]
+                                 for line in screen[2][top : top + height]])
+        self.assert_pictures_equal(shown, picture, what)
 
     def test_the_plot_fits_and_a_tap_on_draw_draws_it_with_even_squares(self):
         for name, width, height, ratio, touch, pixels in DEVICES:
@@ -92,9 +103,7 @@ class Devices(PageTestCase):
                 self.assert_canvas_equals(self.pictures[1], "the bitmap after a tap")
                 left, top, right, bottom = self.browser.execute_script(BOX, canvas)
                 self.assertAlmostEqual((right - left) * ratio, 500 * pixels, delta=0.01)
-                if ratio in SCREEN_EXACT:
-                    self.assert_pictures_equal(self.screen_pixels(canvas),
-                                               self.pictures[1, pixels], "the screen after a tap")
+                self.assert_shown_on_screen(canvas, self.pictures[1, pixels], "the screen after a tap")
 
     def test_a_finger_drags_a_window_by_its_title_bar_and_the_page_stays(self):
         self.emulate(360, 640, 3)
