@@ -187,8 +187,9 @@ class QuavenorPage {
     }
   }
 
+  // The program's elements go; the page's sketch stays until the program's first window shows.
   reset() {
-    this.desktop.replaceChildren();
+    for (const element of [...this.desktop.children]) if (!element.matches(".sketch")) element.remove();
     this.elements.clear();
     this.dirtyImages.clear();
   }
@@ -307,6 +308,7 @@ class QuavenorPage {
   stop(text, state) {
     this.program = null;
     this.reset();
+    this.desktop.replaceChildren();
     this.notice.querySelector(".message").textContent = text;
     this.notice.hidden = false;
     this.notice.focus();
@@ -342,37 +344,11 @@ class QuavenorPage {
     });
   }
 
-  // A bitmap pixel covers a whole number of device pixels, so the plot's squares stay even: as
-  // many as fit the page's width, never more than at one CSS pixel, the desktop's layout. A
-  // transform scales exactly where a CSS size would be rounded; the margins give back the room.
+  // The plot windows fitted to the screen (fitPlotWindows, index.html), again at the next change
+  // of resolution (browser zoom, another screen).
   fitPictures() {
+    fitPlotWindows(this.desktop);
     const ratio = devicePixelRatio;
-    const sizes = getComputedStyle(document.documentElement);
-    const frame = ["--frame-border", "--page-margin"].reduce((sum, name) => sum + 2 * parseFloat(sizes.getPropertyValue(name)), 0);
-    for (const canvas of this.desktop.querySelectorAll(".window > .client canvas")) {
-      const client = canvas.closest(".client");
-      const fits = Math.floor(((document.documentElement.clientWidth - frame) * ratio) / canvas.width);
-      const scale = Math.max(1, Math.min(Math.floor(ratio), fits)) / ratio;
-      const box = getComputedStyle(client);
-      const [width, height] = ["--width", "--height"].map((size) => (scale - 1) * parseFloat(box.getPropertyValue(size)) + "px");
-      Object.assign(client.style, scale === 1 ? { transform: "", marginRight: "", marginBottom: "" }
-        : { transform: `scale(${scale})`, marginRight: width, marginBottom: height });
-      // A stacked window is centred, which can leave it between CSS pixels, where a browser
-      // rounds or cuts the place of what it scales: it moves to the nearest whole pixel.
-      const window = client.closest(".window");
-      if (getComputedStyle(window).position === "relative") {
-        Object.assign(window.style, { left: "", top: "" });
-        const place = window.getBoundingClientRect();
-        const [left, top] = [place.left + scrollX, place.top + scrollY];
-        Object.assign(window.style, { left: Math.round(left) - left + "px", top: Math.round(top) - top + "px" });
-      }
-      // The picture starts on a device pixel's edge.
-      const at = client.getBoundingClientRect();
-      const shift = (css, scroll) => (Math.round((css + scroll) * ratio) - (css + scroll) * ratio) / ratio;
-      const [dx, dy] = [shift(at.left, scrollX), shift(at.top, scrollY)];
-      if (dx || dy) client.style.transform = `translate(${dx}px, ${dy}px) ` + (scale === 1 ? "" : `scale(${scale})`);
-    }
-    // The next change of resolution (browser zoom, another screen) fits them again.
     if (this.watchedRatio === ratio) return;
     this.watchedRatio = ratio;
     matchMedia(`(resolution: ${ratio}dppx)`).addEventListener("change", () => this.fitPictures(), { once: true });

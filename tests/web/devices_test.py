@@ -24,6 +24,21 @@ DEVICES = [
 ]
 
 BOX = "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];"
+# Every move of a part of the page that the browser counts as a layout shift, from the start.
+SHIFTS = """
+window.layoutShifts = [];
+const describe = (entries) => entries.map((e) => [e.value, e.sources.map((s) => s.node?.className)]);
+window.shiftObserver = new PerformanceObserver((list) => window.layoutShifts.push(...describe(list.getEntries())));
+window.shiftObserver.observe({type: "layout-shift", buffered: true});
+window.takeLayoutShifts = () => [...window.layoutShifts, ...describe(window.shiftObserver.takeRecords())];
+"""
+# The windows on the page, by their captions: where their frames and client areas stand.
+WINDOW_BOXES = """
+return [...document.querySelectorAll('#desktop > .window:not([hidden])')].map((w) => {
+  const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+  return [w.querySelector('.caption').textContent, [...box(w), ...box(w.querySelector('.client'))]];
+}).sort();
+"""
 
 
 class Devices(PageTestCase):
@@ -104,6 +119,54 @@ class Devices(PageTestCase):
                 left, top, right, bottom = self.browser.execute_script(BOX, canvas)
                 self.assertAlmostEqual((right - left) * ratio, 500 * pixels, delta=0.01)
                 self.assert_shown_on_screen(canvas, self.pictures[1, pixels], "the screen after a tap")
+
+    def test_a_phone_sees_the_sketch_fitted_at_once_and_until_the_windows_show(self):
+        # A server of its own, with no service worker between the page and the network.
+        server, url = serve_site()
+        self.emulate(360, 640, 3)
+        self.browser.execute_cdp_cmd("Network.enable", {})
+        self.browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        watch = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SHIFTS})
+        try:
+            # The page's first paint needs none of its scripts: the sketch is fitted already.
+            self.browser.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*.js"]})
+            self.browser.get(url + "?no-scripts")
+            WebDriverWait(self.browser, WAIT_SECONDS).until(
+                lambda b: b.execute_script("return document.readyState") == "complete")
+            for caption, box in self.browser.execute_script(WINDOW_BOXES):
+                self.assertTrue(0 <= box[0] < box[2] <= 360, f"{caption} at {box}")
+            self.assertEqual(len(self.browser.execute_script(WINDOW_BOXES)), 2)
+            self.browser.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+            # The program's code takes seconds to come; the page and its scripts come first.
+            self.browser.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": 30000, "uploadThroughput": 30000})
+            self.browser.get(url + "?slow")
+            WebDriverWait(self.browser, WAIT_SECONDS).until(
+                lambda b: b.execute_script("return document.body.dataset.state") == "starting")
+            sketched = self.browser.execute_script(WINDOW_BOXES)
+            self.browser.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            self.wait_for_state("running")
+            made = self.browser.execute_script(WINDOW_BOXES)
+            # Shifts are counted as a frame is painted: two frames on, every one is known.
+            shifts = self.browser.execute_async_script(
+                "const done = arguments[0];"
+                "requestAnimationFrame(() => requestAnimationFrame(() => done(takeLayoutShifts())));")
+        finally:
+            self.browser.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+            self.browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+            self.browser.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            self.browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", watch)
+            server.shutdown()
+            server.server_close()
+        self.assertEqual([caption for caption, _ in sketched], ["Control Panel", "Quavenor"],
+                         "the sketch is gone while the program loads")
+        self.assertEqual(shifts, [], "parts of the page moved as it started")
+        self.assertEqual([caption for caption, _ in made], ["Control Panel", "Quavenor"])
+        for (caption, sketch), (_, window) in zip(sketched, made):
+            for a, b in zip(sketch, window):
+                self.assertAlmostEqual(a, b, delta=0.01, msg=f"{caption}: {sketch} then {window}")
 
     def test_a_finger_drags_a_window_by_its_title_bar_and_the_page_stays(self):
         self.emulate(360, 640, 3)
