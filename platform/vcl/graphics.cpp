@@ -1,6 +1,7 @@
 #include "platform/vcl/graphics.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -9,6 +10,11 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/text/glyph_face.h"
 #include "platform/vcl/raster.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace vcl {
 
@@ -53,6 +59,22 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
   pixelFormat_ = format;
 }
 
+namespace {
+
+// A new bitmap is written whole at once: where the system can, its memory is provided in one call
+// instead of one page fault at a time, which costs a short program such as the picture tool a
+// tenth of its run on a virtual machine. Where it cannot, the pages come as they are written.
+void ProvideAtOnce([[maybe_unused]] std::uint8_t* memory, [[maybe_unused]] std::size_t size) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+  const auto begin = (std::uintptr_t(memory) + page - 1) & ~(page - 1);
+  const auto end = (std::uintptr_t(memory) + size) & ~(page - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
+}
+
+} // namespace
+
 void TBitmap::Resize(int width, int height) {
   const std::string size = std::to_string(width) + " x " + std::to_string(height);
   if (width < 0 || height < 0) throw rtl::Exception("Invalid bitmap size " + size);
@@ -64,6 +86,8 @@ void TBitmap::Resize(int width, int height) {
     throw rtl::Exception("Bitmap too large: " + size);
   std::vector<std::uint8_t> pixels;
   try {
+    pixels.reserve(std::size_t(stride * height));
+    ProvideAtOnce(pixels.data(), pixels.capacity());
     pixels.assign(std::size_t(stride * height), 0xFF);
   } catch (const std::bad_alloc&) {
     throw rtl::Exception("Bitmap too large: " + size + " (out of memory)");
