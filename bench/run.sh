@@ -23,9 +23,9 @@ build-soft/bench/quavenor_bench --benchmark_min_time=1 \
   --benchmark_filter='PixelX|TransformTriangle|BothAxes|OnePressOfDraw' 2>/dev/null |
   sed -n '/^Benchmark/,$p'
 
-echo "== Whole process: quavenor-render FILE.png (one press) against the floor, 50 runs in turn"
+echo "== Whole process: quavenor-render FILE.png (one press) against the floor, 200 runs in turn"
 out=$(mktemp -d)
-"$b/process-bench" 50 build/tools/quavenor-render "$out/picture.png" \
+"$b/process-bench" 200 build/tools/quavenor-render "$out/picture.png" \
   -- "$b/floor-picture" "$out/floor.png"
 rm -rf "$out"
 
