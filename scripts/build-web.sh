@@ -14,10 +14,13 @@ cmake -S . -B build-web/host -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_WITH_QT=OFF \
 cmake --build build-web/host -j "$jobs" --target quavenor-glyph-table
 build-web/host/tools/quavenor-glyph-table build-web/glyph_table.cpp
 
-# Debian's Emscripten finds its JavaScript helpers through NODE_PATH.
+# Debian's Emscripten finds its JavaScript helpers through NODE_PATH. The suites that run under
+# Node are configured only for the tests (QUAVENOR_WEB_TESTS=ON): they need GoogleTest's
+# sources, which the site does not.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_SOFT_EXTENDED=ON \
-  -DQUAVENOR_GLYPH_TABLE="$PWD/build-web/glyph_table.cpp" >/dev/null
+  -DQUAVENOR_GLYPH_TABLE="$PWD/build-web/glyph_table.cpp" \
+  -DBUILD_TESTING="${QUAVENOR_WEB_TESTS:-OFF}" >/dev/null
 cmake --build build-web/wasm -j "$jobs" --target site
 rm -rf build-web/site
 cp -r build-web/wasm/site build-web/site

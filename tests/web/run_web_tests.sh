@@ -5,7 +5,7 @@
 # WebAssembly build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-scripts/build-web.sh
+QUAVENOR_WEB_TESTS=ON scripts/build-web.sh
 export NODE_PATH=/usr/share/nodejs
 cmake --build build-web/wasm -j "$(nproc)" --target quavenor-hooks unit_tests headless_tests \
   web_widgets_tests
