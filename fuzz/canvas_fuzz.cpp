@@ -6,7 +6,6 @@
 // and a call that raises must raise the library's error, paint nothing and leave the pen.
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -73,11 +72,11 @@ bool OnWideLine(Wide x0, Wide y0, Wide x1, Wide y1, Wide x, Wide y) {
   if (dx == 0 || dy == 0)
     return std::min(x0, x1) - 1 <= x && x <= std::max(x0, x1) && std::min(y0, y1) - 1 <= y &&
            y <= std::max(y0, y1);
-  const double len = std::hypot(double(dx), double(dy));
-  const double wx = 2.0 * double(dy < 0 ? -dy : dy) / len,
-               wy = 2.0 * double(dx < 0 ? -dx : dx) / len;
-  auto r = [](double v) { return Wide(std::round(v)); };
-  P n{r(wx / 2), r(wy / 2)}, w{r((wx + 1) / 2), r((wy + 1) / 2)};
+  // Half the pen's width across the line, |dy| / len along x and |dx| / len along y, to the
+  // nearest pixel: 1 where (2 |dy|)^2 >= len^2. The side half a pixel further out lies between
+  // 1/2 and 3/2 and rounds to 1.
+  const Wide len2 = dx * dx + dy * dy;
+  P n{4 * dy * dy >= len2 ? 1 : 0, 4 * dx * dx >= len2 ? 1 : 0}, w{1, 1};
   if (dx < 0) n.y = -n.y, w.y = -w.y;
   if (dy < 0) std::swap(n, w), n.x = -n.x, w.x = -w.x;
   const P q[4] = {

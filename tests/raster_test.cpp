@@ -95,6 +95,39 @@ TEST(WideLine, CapsAndBandInEitherDirection) {
   }
 }
 
+// Directions a hair from the tie |dy| / len = 1/2 (dx^2 - 3 dy^2 = 1), whose half widths a Double
+// rounds to exactly 1/2, and one so steep that it rounds |dy| / len to 1: the band's corners lie
+// where the half width rounds to the nearest pixel. The expected pixels are the caps and the
+// quadrilateral with corners a + offA, a + offB, b + offB, b + offA, seen near a.
+TEST(WideLine, NearTiesRoundToTheNearestPixel) {
+  struct Case {
+    Point d, offA, offB;
+  } cases[] = {
+      {{7, 4}, {0, 1}, {1, -1}}, // the same side of the tie, far enough for a Double
+      {{189750626, 109552575}, {0, 1}, {1, -1}},
+      {{109552575, 189750626}, {-1, 0}, {1, -1}},
+      {{-708158977, 408855776}, {0, -1}, {1, 1}},
+      {{708158977, -408855776}, {1, 1}, {0, -1}},
+      {{1, 2000000000}, {-1, 0}, {1, -1}},
+  };
+  const Surface window{40, 40};
+  const Point a{20, 20};
+  for (const Case& c : cases) {
+    const Point b{a.X + c.d.X, a.Y + c.d.Y};
+    Pixels expected;
+    for (Point end : {a, b})
+      vcl::raster::FillRect(window, end.X - 1, end.Y - 1, end.X + 1, end.Y + 1,
+                            CollectPixels{&expected});
+    const Point quad[4] = {{a.X + c.offA.X, a.Y + c.offA.Y},
+                           {a.X + c.offB.X, a.Y + c.offB.Y},
+                           {b.X + c.offB.X, b.Y + c.offB.Y},
+                           {b.X + c.offA.X, b.Y + c.offA.Y}};
+    vcl::raster::FillConvex(window, quad, CollectPixels{&expected});
+    EXPECT_EQ(Clipped(true, window, a, b), expected) << c.d.X << "," << c.d.Y;
+    EXPECT_EQ(Clipped(true, window, b, a), expected) << "reversed " << c.d.X << "," << c.d.Y;
+  }
+}
+
 TEST(WideLine, SameSetInEitherDirection) {
   std::mt19937 rng(7);
   std::uniform_int_distribution<int> coord(-40, 40);

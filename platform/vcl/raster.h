@@ -5,7 +5,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace vcl::raster {
@@ -268,12 +267,17 @@ template <class Sink> void FillConvex(Surface s, const Point (&v)[4], Sink&& sin
 // The band is a quadrilateral: the segment's two sides, each moved across the line by half the
 // pen's width. With len = |b - a|, (wx, wy) = 2 (|dy|, |dx|) / len is the pen's whole width laid
 // across the line, measured along x and along y; a side lies (wx/2, wy/2) from the line, each
-// part below 1 for a slanted line. Corners must be whole pixels, and FillConvex takes columns
-// and rows half-open ([left, right), [top, bottom)), so the two sides round differently:
+// part strictly between 0 and 1 for a slanted line. Corners must be whole pixels, and FillConvex
+// takes columns and rows half-open ([left, right), [top, bottom)), so the two sides round
+// differently:
 //   n = round(wx/2, wy/2)             the side towards -x, to the nearest pixel;
 //   w = round((wx+1)/2, (wy+1)/2)     the side towards +x, half a pixel further out.
-// The two corners at an end thus lie n + w apart along each axis: one pixel where that part of
-// the half width is below 1/2, two where it is above, as the caps span x-1..x and y-1..y.
+// Each part of w lies strictly between 1/2 and 3/2, so w is (1, 1). A part of n is 1 where
+// that part of the half width is at least 1/2: |dy| / len >= 1/2 exactly when 3 dy^2 >= dx^2.
+// The comparison is made on integers, as near ties (dx^2 - 3 dy^2 = 1) lie closer to 1/2 than
+// a Double can tell. The two corners at an end thus lie n + w apart along each axis: one pixel
+// where that part of the half width is below 1/2, two where it is above, as the caps span
+// x-1..x and y-1..y.
 // For dx, dy > 0 (right and down) the -x side lies below the line and the +x side above it:
 // offA = (-n.X, +n.Y), offB = (+w.X, -w.Y). The sign changes for dx < 0 and dy < 0 keep n on
 // the -x side and w on the +x side in every direction, with the y parts on the sides' own sides
@@ -288,12 +292,10 @@ template <class Sink> void WideLine(Surface s, Point a, Point b, Sink&& sink) {
   }
   cap(a);
   cap(b);
-  const double len = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
-  const double wx = 2.0 * static_cast<double>(dy < 0 ? -dy : dy) / len;
-  const double wy = 2.0 * static_cast<double>(dx < 0 ? -dx : dx) / len;
-  auto r = [](double v) { return static_cast<std::int64_t>(std::round(v)); };
-  Point n{r(wx / 2), r(wy / 2)};
-  Point w{r((wx + 1) / 2), r((wy + 1) / 2)};
+  // Differences of 32-bit coordinates: three times a square fits 128 bits.
+  const detail::Wide dx2 = detail::Wide{dx} * dx, dy2 = detail::Wide{dy} * dy;
+  Point n{3 * dy2 >= dx2 ? 1 : 0, 3 * dx2 >= dy2 ? 1 : 0};
+  Point w{1, 1};
   if (dx < 0) {
     n.Y = -n.Y;
     w.Y = -w.Y;
