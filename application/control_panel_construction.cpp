@@ -1,56 +1,36 @@
-// The control window's "Draw" handler: the red axes, the black triangle and its images under five
-// isometries.
+// The control window's "Draw" handler: the construction on the plot window, then what a screen
+// reader says of it.
+#include <exception>
+
+#include "application/construction.h"
 #include "application/control_panel.h"
 #include "application/plot_description.h"
-#include "application/scene.h"
-#include "plotting/graph2d_2005.h"
 
 namespace application {
 
-using plotting::Draw2D;
-using plotting::TMatrix3;
-using rtl::Extended;
-using rtl::ToDouble;
+namespace {
+TConstructionProc construction = Demonstration;
+} // namespace
+
+void SetConstruction(TConstructionProc c) {
+  construction = c;
+}
+
+TConstructionProc CurrentConstruction() {
+  return construction;
+}
 
 void TControl_Panel::Construction(TObject*) {
-  TMatrix3 Matrix;
-
-  Draw2D->VertexA = {8, 2, 1};
-  Draw2D->VertexB = {6, 1, 1};
-  Draw2D->VertexC = {3, 4, 1};
-  Draw2D->XMin = -9;
-  Draw2D->XMax = 9;
-  Draw2D->YMax = 9.5;
-  Draw2D->YMin =
-      ToDouble(Extended(Draw2D->YMax) - (Extended(Draw2D->XMax) - Extended(Draw2D->XMin)) *
-                                            Extended(Draw2D->Image1->Height()) /
-                                            Extended(Draw2D->Image1->Width()));
-  Draw2D->SetWindow(Draw2D->XMin, Draw2D->XMax, Draw2D->YMin, Draw2D->YMax);
-
-  auto setColor = [](plotting::Byte r, plotting::Byte g, plotting::Byte b) {
-    Draw2D->ColorR = r;
-    Draw2D->ColorG = g;
-    Draw2D->ColorB = b;
-  };
-  setColor(255, 0, 0);
-  Draw2D->AxisX(Draw2D->XMin, Draw2D->XMax, 0, Draw2D->ColorR, Draw2D->ColorG, Draw2D->ColorB);
-  Draw2D->AxisY(Draw2D->YMin, Draw2D->YMax, 0, Draw2D->ColorR, Draw2D->ColorG, Draw2D->ColorB);
-
-  setColor(0, 0, 0);
-  Draw2D->Image1->Canvas()->Pen->Width = 2;
-  Draw2D->Triangle(Draw2D->VertexA, Draw2D->VertexB, Draw2D->VertexC, Draw2D->ColorR,
-                   Draw2D->ColorG, Draw2D->ColorB);
-
-  // Each image is made from the original triangle, never from an earlier image.
-  for (const TIsometry& Isometry : kIsometries) {
-    Isometry.BuildMatrix(*Draw2D, Matrix);
-    Draw2D->TransformTriangle(Draw2D->VertexA, Draw2D->VertexB, Draw2D->VertexC, Matrix,
-                              Draw2D->MovedA, Draw2D->MovedB, Draw2D->MovedC);
-    setColor(Isometry.Colour.R, Isometry.Colour.G, Isometry.Colour.B);
-    Draw2D->Triangle(Draw2D->MovedA, Draw2D->MovedB, Draw2D->MovedC, Draw2D->ColorR, Draw2D->ColorG,
-                     Draw2D->ColorB);
+  try {
+    construction(*plotting::Draw2D);
+  } catch (const rtl::Exception&) {
+    throw;
+  } catch (const std::exception& e) {
+    // A program's own construction may fail in its own code (a vector's at, a string's
+    // conversion); it is reported in the error box like a floating-point error, not by ending
+    // the program.
+    throw rtl::Exception(e.what());
   }
-
   UpdatePlotDescription(true);
 }
 

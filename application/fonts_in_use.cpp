@@ -7,13 +7,11 @@
 #include "platform/text/glyph_face.h"
 #include "platform/vcl/layout.h"
 #include "plotting/graph2d_2005.h"
+#include "plotting/label_text.h"
 
 namespace application {
 
 namespace {
-
-// What the axes write: tick indices, the scale label "*10", its exponent and the blank "    ".
-constexpr const char* kAxisCharacters = "0123456789-* ";
 
 void Add(std::vector<FontInUse>& uses, const vcl::TFont& font, const std::string& text) {
   auto same = [&font](const FontInUse& use) { return use.Font.SameFace(font); };
@@ -39,8 +37,9 @@ template <class F> void AddLayout(std::vector<FontInUse>& uses, const vcl::TForm
 
 std::vector<FontInUse> FontsInUse() {
   std::vector<FontInUse> uses;
-  // The plot's canvas keeps the font a new bitmap's canvas gets.
-  Add(uses, vcl::TFont{}, kAxisCharacters);
+  // The plot's canvas keeps the font a new bitmap's canvas gets. Labels may draw any of these
+  // characters; the axes draw digits, "-", "*" and spaces, which are among them.
+  Add(uses, vcl::TFont{}, plotting::LabelCharacters());
   AddLayout(uses, plotting::TDraw2D::StoredLayout());
   AddLayout(uses, TControl_Panel::StoredLayout());
   return uses;

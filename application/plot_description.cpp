@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "application/construction.h"
 #include "application/scene.h"
 #include "plotting/graph2d_2005.h"
 
@@ -51,8 +52,13 @@ std::string DescribeDrawnPlot() {
 }
 
 void UpdatePlotDescription(bool drawn) {
-  Draw2D->Image1->SetAccessibleText(
-      "Plot", drawn ? DescribeDrawnPlot() : "Empty white surface. Press Draw to draw the scene.");
+  // Only the demonstration's scene is known here; a program's own construction is named as one.
+  std::string description = "Empty white surface. Press Draw to draw the scene.";
+  if (drawn)
+    description = CurrentConstruction() == Demonstration
+                      ? DescribeDrawnPlot()
+                      : "The construction drawn by pressing Draw.";
+  Draw2D->Image1->SetAccessibleText("Plot", description);
 }
 
 } // namespace application

@@ -10,7 +10,8 @@ namespace application {
 std::string DescribeDrawnPlot();
 
 // Gives the plot's drawing surface its accessible name and the description of what it shows:
-// the drawn scene once "Draw" has been pressed, the empty surface before.
+// the drawn scene once "Draw" has been pressed, the empty surface before. A program's own
+// construction is described as such.
 void UpdatePlotDescription(bool drawn);
 
 } // namespace application

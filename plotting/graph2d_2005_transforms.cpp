@@ -32,6 +32,24 @@ void TDraw2D::TransformTriangle(const TPoint3& P1, const TPoint3& P2, const TPoi
   PointTimesMatrix(p3, m, Out3);
 }
 
+void TDraw2D::MatrixTimesMatrix(const TMatrix3& A, const TMatrix3& B, TMatrix3& Out) {
+  // Copies first: Out may be A or B.
+  const TMatrix3 a = A, b = B;
+  for (int r = 0; r < 3; ++r) {
+    TPoint3 row{a.M[r][0], a.M[r][1], a.M[r][2]};
+    PointTimesMatrix(row, b, row);
+    Out.M[r][0] = row.x;
+    Out.M[r][1] = row.y;
+    Out.M[r][2] = row.w;
+  }
+}
+
+double TDraw2D::DegreesToRadians(double Degrees) {
+  // pi rounded to the 64-bit significand, as the floating-point unit holds it.
+  static const Extended kPi = Extended::FromBits({0x4000, 0xC90FDAA22168C235});
+  return ToDouble(Extended(Degrees) * kPi / Extended(180));
+}
+
 namespace {
 // Writes all nine entries in storage order, row 0 first.
 void SetRows(TMatrix3& M, const double (&rows)[3][3]) {

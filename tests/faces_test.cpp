@@ -2,6 +2,9 @@
 // a few texts, which characters a face has, and the start-up check of the program's fonts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "application/fonts_in_use.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/text/glyph_face.h"
@@ -112,7 +115,12 @@ TEST(FontsInUse, CanvasAndLayoutFonts) {
   const std::vector<application::FontInUse> fonts = application::FontsInUse();
   ASSERT_EQ(fonts.size(), 4u);
   EXPECT_EQ(fonts[0].Font.Height, -11);
-  EXPECT_EQ(fonts[0].Text, "0123456789-* ");
+  // What labels may draw: the axes' digits, signs and spaces among them, no control character.
+  EXPECT_EQ(fonts[0].Text.size(), 95u + 96u);
+  for (char c : std::string("0123456789-* Az~\xB0\xD7\xFF"))
+    EXPECT_NE(fonts[0].Text.find(c), std::string::npos) << int(std::uint8_t(c));
+  for (char c : std::string("\t\x7F\x80\x9F"))
+    EXPECT_EQ(fonts[0].Text.find(c), std::string::npos) << int(std::uint8_t(c));
   EXPECT_EQ(fonts[1].Font.Name, "MS Sans Serif");
   EXPECT_EQ(fonts[1].Font.Height, -10);
   EXPECT_EQ(fonts[1].Text, "DrawExit");

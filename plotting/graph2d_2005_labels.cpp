@@ -1,0 +1,17 @@
+// Texts at world points.
+#include "plotting/graph2d_2005.h"
+#include "plotting/label_text.h"
+
+namespace plotting {
+
+void TDraw2D::Label(double X, double Y, const std::string& Text, Byte R, Byte G, Byte B) {
+  vcl::TCanvas& canvas = *Image1->Canvas();
+  // The text is checked first: a text the font cannot draw changes nothing.
+  const std::string bytes = LabelBytes(Text, canvas.Font->CodePage());
+  canvas.Font->Color = vcl::RGB(R, G, B);
+  const std::int32_t column = PixelX(X);
+  const std::int32_t row = PixelY(Y);
+  canvas.TextOut(column, row, bytes);
+}
+
+} // namespace plotting
