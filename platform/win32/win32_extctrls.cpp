@@ -77,17 +77,8 @@ LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 } // namespace
 
 void RegisterExtControlClasses() {
-  WNDCLASSEXW panel{};
-  panel.cbSize = sizeof panel;
-  panel.lpfnWndProc = PanelProc;
-  panel.hInstance = GetModuleHandleW(nullptr);
-  panel.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  panel.lpszClassName = kPanelClass;
-  RegisterClassExW(&panel);
-  WNDCLASSEXW image = panel;
-  image.lpfnWndProc = ImageProc;
-  image.lpszClassName = kImageClass;
-  RegisterClassExW(&image);
+  RegisterWindowClass(kPanelClass, PanelProc);
+  RegisterWindowClass(kImageClass, ImageProc);
 }
 
 std::unique_ptr<Win32Peer> MakePanelPeer(vcl::TPanel& panel) {

@@ -115,18 +115,12 @@ private:
 } // namespace
 
 void RegisterFormClass() {
-  WNDCLASSEXW form{};
-  form.cbSize = sizeof form;
-  form.lpfnWndProc = FormProc;
-  form.hInstance = GetModuleHandleW(nullptr);
-  form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   // The program's icon is its first icon resource, when it has one.
-  form.hIcon = LoadIconW(form.hInstance, MAKEINTRESOURCEW(1));
-  form.hIconSm = static_cast<HICON>(LoadImageW(form.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), 0));
-  form.lpszClassName = kFormClass;
-  RegisterClassExW(&form);
+  const HINSTANCE program = GetModuleHandleW(nullptr);
+  RegisterWindowClass(kFormClass, FormProc, LoadIconW(program, MAKEINTRESOURCEW(1)),
+                      static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON),
+                                                    GetSystemMetrics(SM_CYSMICON), 0)));
 }
 
 std::unique_ptr<Win32Peer> MakeFormPeer(vcl::TForm& form) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/text/code_page.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 
@@ -92,6 +93,18 @@ std::unique_ptr<Win32Peer> MakePeer(vcl::TControl& control) {
                                          MakeStaticTextPeer, MakePanelPeer, MakeImagePeer);
 }
 
+void RegisterWindowClass(const wchar_t* name, WNDPROC proc, HICON icon, HICON smallIcon) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = proc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hIcon = icon;
+  windowClass.hIconSm = smallIcon;
+  windowClass.lpszClassName = name;
+  RegisterClassExW(&windowClass);
+}
+
 std::wstring Utf16(std::string_view utf8) {
   if (utf8.empty()) return {};
   const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
@@ -100,21 +113,15 @@ std::wstring Utf16(std::string_view utf8) {
   return out;
 }
 
-std::string Utf8(std::wstring_view utf16) {
-  if (utf16.empty()) return {};
-  const int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), nullptr, 0,
-                                    nullptr, nullptr);
-  std::string out(std::size_t(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), out.data(), n, nullptr, nullptr);
-  return out;
-}
-
 std::wstring CaptionOf(vcl::TControl& control) {
-  if (control.Font()->Charset != vcl::TFontCharset::SYMBOL_CHARSET) return Utf16(control.Caption());
-  std::wstring codes;
-  for (unsigned char byte : control.Caption())
-    codes.push_back(static_cast<wchar_t>(0xF000 + byte));
-  return codes;
+  const text::CodePage page = control.Font()->CodePage();
+  std::wstring out;
+  for (char32_t c : text::DecodeText(control.Caption(), page)) {
+    // A symbol face lists its glyphs under 0xF000 + the byte, the copyright sign's byte too.
+    if (page == text::CodePage::Symbol) c = 0xF000 + *text::ToCodePage(c, page);
+    out.push_back(static_cast<wchar_t>(c)); // every code page's characters lie below 0x10000
+  }
+  return out;
 }
 
 COLORREF ToColorRef(vcl::TColor color) {

@@ -2,7 +2,8 @@
 // file named like the component file its control comes from: win32_forms.cpp (forms),
 // win32_controls.cpp (buttons, static texts), win32_extctrls.cpp (panels, images).
 //
-// Text is UTF-8 inside the program and UTF-16 at the API.
+// Names and messages are UTF-8 inside the program, captions bytes in the font's code page;
+// both are UTF-16 at the API.
 #pragma once
 
 #include <memory>
@@ -64,11 +65,14 @@ void RegisterExtControlClasses();
 extern const wchar_t kFormClass[];
 extern const wchar_t kPanelClass[];
 extern const wchar_t kImageClass[];
+// A window class of the program with the arrow cursor; the icons are a top-level window's.
+void RegisterWindowClass(const wchar_t* name, WNDPROC proc, HICON icon = nullptr,
+                         HICON smallIcon = nullptr);
 
 std::wstring Utf16(std::string_view utf8);
-std::string Utf8(std::wstring_view utf16);
-// The caption as the API takes it: UTF-16 from UTF-8, or in the Symbol character set each byte
-// as the symbol font's own code (0xF000 + byte).
+// The caption as the API takes it: its characters as the font's code page reads the bytes
+// (text::DecodeText, as every widget set and the canvas read them), in UTF-16; in the Symbol
+// character set each byte as the symbol face's own code (0xF000 + byte).
 std::wstring CaptionOf(vcl::TControl& control);
 COLORREF ToColorRef(vcl::TColor color);
 // A solid brush of the colour, kept for the life of the program.
