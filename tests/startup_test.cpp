@@ -202,6 +202,10 @@ TEST_F(StartUp, MinimisingThePlotWindowMinimisesTheApplication) {
       {Control_Panel, wsNormal, wsNormal, wsNormal},
       {Draw2D, wsMinimized, wsMinimized, wsMinimized}, // the main window takes the rest along
       {Draw2D, wsNormal, wsNormal, wsNormal},
+      // A report of the state the window already has (a resize, say) changes nothing.
+      {Control_Panel, wsMinimized, wsNormal, wsMinimized},
+      {Draw2D, wsNormal, wsNormal, wsMinimized},
+      {Control_Panel, wsNormal, wsNormal, wsNormal},
   };
   for (const Step& s : steps) {
     s.form->WindowStateChangedByUser(s.by_user);

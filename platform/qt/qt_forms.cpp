@@ -22,15 +22,14 @@ protected:
   void closeEvent(QCloseEvent* event) override {
     // The model hides the window or ends the program; Qt's own close is not wanted.
     event->ignore();
-    vcl::Application->Dispatch(&form_, [this](vcl::TObject*) { form_.Close(); });
+    form_.Close();
   }
 
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !vcl::Application) return;
-    const auto state = isMinimized() ? vcl::TWindowState::wsMinimized : vcl::TWindowState::wsNormal;
-    vcl::Application->Dispatch(
-        &form_, [this, state](vcl::TObject*) { form_.WindowStateChangedByUser(state); });
+    if (event->type() != QEvent::WindowStateChange) return;
+    form_.WindowStateChangedByUser(isMinimized() ? vcl::TWindowState::wsMinimized
+                                                 : vcl::TWindowState::wsNormal);
   }
 
 private:

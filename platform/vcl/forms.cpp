@@ -16,11 +16,16 @@ void DoneApplication() {
   Application = nullptr;
 }
 
+// A report with no application object (before it is made, or while it goes with its forms) has
+// no event door to pass and changes nothing.
 void TForm::Close() {
-  if (Application && Application->MainForm() == this)
-    Application->Terminate();
-  else
-    SetVisible(false);
+  if (!Application) return;
+  DispatchEvent(this, [this](TObject*) {
+    if (Application->MainForm() == this)
+      Application->Terminate();
+    else
+      SetVisible(false);
+  });
 }
 
 std::vector<TControl*> TForm::ControlsInTabOrder() const {
@@ -39,12 +44,15 @@ void TForm::SetWindowState(TWindowState state) {
 }
 
 void TForm::WindowStateChangedByUser(TWindowState state) {
-  windowState_ = state;
-  if (!Application || Application->MainForm() != this) return;
-  if (state == TWindowState::wsMinimized)
-    Application->Minimize();
-  else
-    Application->Restore();
+  if (!Application || state == windowState_) return;
+  DispatchEvent(this, [this, state](TObject*) {
+    windowState_ = state;
+    if (Application->MainForm() != this) return;
+    if (state == TWindowState::wsMinimized)
+      Application->Minimize();
+    else
+      Application->Restore();
+  });
 }
 
 TApplication::TApplication(IWidgetSet* widgetSet) : TComponent(nullptr), widgetSet_(widgetSet) {}

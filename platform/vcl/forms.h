@@ -29,14 +29,16 @@ public:
 
   TNotifyEvent OnCreate;
 
-  // The user asked to close the window (title bar, system menu): the main window ends the
-  // program, any other window is hidden.
+  // The user asked to close the window (title bar, system menu); the widget sets only report
+  // it. Through the application's event door, the main window ends the program and any other
+  // window is hidden.
   void Close();
 
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
-  // The user minimised or restored the window: the main window takes the application with it,
-  // any other window changes alone.
+  // The user minimised or restored the window, as the widget set reports it; a report of the
+  // state the window already has (a system resizing it, say) changes nothing. Through the event
+  // door, the main window takes the application with it, any other window changes alone.
   void WindowStateChangedByUser(TWindowState state);
 
   // The controls that take part in the tab order (TabOrder >= 0), in that order.
@@ -69,7 +71,6 @@ public:
   bool Terminated() const { return terminated_; }
 
   TForm* MainForm() const { return mainForm_; }
-  IWidgetSet* WidgetSet() const { return widgetSet_; }
   std::string Title = "quavenor";
 
   // The one door for events: runs handler(sender); an rtl::Exception goes to HandleException

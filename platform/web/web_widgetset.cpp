@@ -59,9 +59,7 @@ EMSCRIPTEN_KEEPALIVE void WebClick(int id) {
 
 EMSCRIPTEN_KEEPALIVE void WebClose(int id) {
   webws::WebPeer* peer = webws::FindPeer(id);
-  auto* form = peer ? dynamic_cast<vcl::TForm*>(&peer->Control()) : nullptr;
-  if (form && vcl::Application)
-    vcl::Application->Dispatch(form, [form](vcl::TObject*) { form->Close(); });
+  if (auto* form = peer ? dynamic_cast<vcl::TForm*>(&peer->Control()) : nullptr) form->Close();
   if (auto* ws = webws::WebWidgetSet::Current()) ws->EventDone();
 }
 

@@ -37,17 +37,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
   case WM_CLOSE:
     // The model hides the window or ends the program; the window itself stays.
-    if (form && vcl::Application)
-      vcl::Application->Dispatch(form, [form](vcl::TObject*) { form->Close(); });
+    if (form) form->Close();
     return 0;
   case WM_SIZE:
-    if (form && vcl::Application && (wParam == SIZE_MINIMIZED || wParam == SIZE_RESTORED)) {
-      const auto state =
-          wParam == SIZE_MINIMIZED ? vcl::TWindowState::wsMinimized : vcl::TWindowState::wsNormal;
-      if (state != form->WindowState())
-        vcl::Application->Dispatch(
-            form, [form, state](vcl::TObject*) { form->WindowStateChangedByUser(state); });
-    }
+    if (form && (wParam == SIZE_MINIMIZED || wParam == SIZE_RESTORED))
+      form->WindowStateChangedByUser(wParam == SIZE_MINIMIZED ? vcl::TWindowState::wsMinimized
+                                                              : vcl::TWindowState::wsNormal);
     break;
   case WM_ERASEBKGND:
     if (form) {
