@@ -3,26 +3,17 @@
 // can see the error box and the program go on. Armed at the first message taken once that
 // button exists.
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/next_click_hook.h"
 #include "platform/win32/win32_api.h"
 
 namespace {
 
 bool Arm(vcl::TControl& control, const std::string& caption) {
   if (dynamic_cast<vcl::TButton*>(&control) && control.Caption() == caption) {
-    // The handler stays in place while it runs: only its first call raises.
-    auto armed = std::make_shared<bool>(true);
-    control.OnClick = [armed, handler = control.OnClick](vcl::TObject* sender) {
-      if (*armed) {
-        *armed = false;
-        throw rtl::EOverflow();
-      }
-      if (handler) handler(sender);
-    };
+    vcl::RaiseOnNextClick(control);
     return true;
   }
   for (vcl::TControl* child : control.Controls())
