@@ -10,11 +10,11 @@
 #if defined(__x86_64__) && LDBL_MANT_DIG == 64
 #define QUAVENOR_HAS_HARDWARE_EXTENDED 1
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "platform/rtl/extended_bits.h"
 #include "platform/rtl/soft_extended.h"
 #include "platform/rtl/sysutils.h"
 
@@ -25,7 +25,7 @@ public:
   constexpr HardwareExtended() = default;
   // Loading a signalling NaN is an invalid operation; a quiet NaN passes.
   HardwareExtended(double v) : value_(v) {
-    if (IsSignalling(v)) throw EInvalidOp();
+    if (DoubleBits::Of(v).IsSignallingNaN()) throw EInvalidOp();
   }
   constexpr HardwareExtended(long double v) : value_(v) {}
   constexpr HardwareExtended(std::int32_t v) : value_(v) {}
@@ -94,12 +94,6 @@ public:
   bool IsInfinite() const { return std::isinf(value_); }
 
 private:
-  // All exponent bits set, a nonzero fraction, and the quiet bit clear.
-  static bool IsSignalling(double v) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-    return (bits & 0x7FF0000000000000u) == 0x7FF0000000000000u &&
-           (bits & 0x000FFFFFFFFFFFFFu) != 0 && (bits & 0x0008000000000000u) == 0;
-  }
   static HardwareExtended Checked(long double result, HardwareExtended a, HardwareExtended b) {
     if (std::isnan(result) && !std::isnan(a.value_) && !std::isnan(b.value_)) throw EInvalidOp();
     if (std::isinf(result) && std::isfinite(a.value_) && std::isfinite(b.value_)) throw EOverflow();

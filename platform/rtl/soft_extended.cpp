@@ -1,7 +1,6 @@
 #include "platform/rtl/soft_extended.h"
 
 #include <bit>
-#include <cstring>
 
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/wide_arithmetic.h"
@@ -9,6 +8,9 @@
 namespace rtl {
 
 namespace {
+
+// How far a Double's fraction lies below the extended significand's fraction.
+constexpr int kFractionShift = ExtendedBits::kFractionBits - DoubleBits::kFractionBits;
 
 int LeadingZeros(u128 v) {
   const auto hi = static_cast<std::uint64_t>(v >> 64);
@@ -98,21 +100,22 @@ public:
 using Ops = SoftExtendedOps;
 
 SoftExtended::SoftExtended(double v) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  const bool negative = (bits >> 63) != 0;
-  const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const DoubleBits bits = DoubleBits::Of(v);
+  const bool negative = bits.Negative();
+  const int exponent = bits.BiasedExponent();
+  const std::uint64_t fraction = bits.Fraction();
   se_ = negative ? ExtendedBits::kSign : 0;
-  if (exponent == 0x7FF) {
-    if (fraction != 0 && (fraction & (std::uint64_t{1} << 51)) == 0) throw EInvalidOp();
+  if (exponent == DoubleBits::kMaxExponent) {
+    if (bits.IsSignallingNaN()) throw EInvalidOp();
     se_ |= ExtendedBits::kMaxExponent;
-    sig_ = ExtendedBits::kIntegerBit | fraction << 11;
+    sig_ = ExtendedBits::kIntegerBit | fraction << kFractionShift;
   } else if (exponent == 0) {
-    if (fraction != 0) *this = Ops::RoundAndPack(negative, -1074, fraction);
+    if (fraction != 0)
+      *this =
+          Ops::RoundAndPack(negative, 1 - DoubleBits::kBias - DoubleBits::kFractionBits, fraction);
   } else {
-    se_ |= static_cast<std::uint16_t>(exponent - 1023 + ExtendedBits::kBias);
-    sig_ = ExtendedBits::kIntegerBit | fraction << 11;
+    se_ |= static_cast<std::uint16_t>(exponent - DoubleBits::kBias + ExtendedBits::kBias);
+    sig_ = ExtendedBits::kIntegerBit | fraction << kFractionShift;
   }
 }
 
@@ -225,12 +228,13 @@ int SoftExtended::Compare(SoftExtended a, SoftExtended b, bool ordered) {
 
 double ToDouble(SoftExtended x) {
   const ExtendedBits bits = x.Bits();
-  const std::uint64_t sign = std::uint64_t{bits.Negative()} << 63;
+  const std::uint64_t sign = bits.Negative() ? DoubleBits::kSign : 0;
   std::uint64_t result;
   if (x.IsNaN()) {
-    result = sign | 0x7FF8000000000000u | (bits.significand >> 11);
+    result = sign | DoubleBits::kExponentField | DoubleBits::kQuietBit |
+             (bits.significand >> kFractionShift);
   } else if (x.IsInfinite()) {
-    result = sign | 0x7FF0000000000000u;
+    result = sign | DoubleBits::kExponentField;
   } else if (bits.significand == 0) {
     result = sign;
   } else {
@@ -238,21 +242,23 @@ double ToDouble(SoftExtended x) {
     // The exponent of the leading bit, biased as a Double's.
     const int zeros = std::countl_zero(s);
     s <<= zeros;
-    const int biased = bits.ScaledExponent() + ExtendedBits::kFractionBits + 1023 - zeros;
-    if (biased >= 0x7FF) throw EOverflow();
+    const int biased =
+        bits.ScaledExponent() + ExtendedBits::kFractionBits + DoubleBits::kBias - zeros;
+    if (biased >= DoubleBits::kMaxExponent) throw EOverflow();
     // 53 bits for a normal Double; fewer, down to none, for a denormal one.
-    const std::int64_t drop = biased >= 1 ? 11 : 12 - std::int64_t{biased};
+    const std::int64_t drop =
+        biased >= 1 ? kFractionShift : kFractionShift + 1 - std::int64_t{biased};
     const u128 rounded = RoundTop64(ShiftRightSticky(u128{s} << 64, drop));
     // Adding the significand with its leading bit carries into the exponent field, so a
     // rounding that reaches the next power of two, or a denormal that becomes normal, is right.
-    const std::uint64_t exponentField = biased >= 1 ? std::uint64_t(biased - 1) << 52 : 0;
+    const std::uint64_t exponentField =
+        biased >= 1 ? std::uint64_t(biased - 1) << DoubleBits::kFractionBits : 0;
     result = exponentField + static_cast<std::uint64_t>(rounded);
-    if ((result >> 52) == 0x7FF) throw EOverflow(); // rounded up past the largest Double
+    if (DoubleBits{result}.BiasedExponent() == DoubleBits::kMaxExponent)
+      throw EOverflow(); // rounded up past the largest Double
     result |= sign;
   }
-  double d;
-  std::memcpy(&d, &result, sizeof d);
-  return d;
+  return std::bit_cast<double>(result);
 }
 
 std::int32_t Round(SoftExtended x) {
