@@ -27,6 +27,12 @@ void CheckFontHeight(int height) {
 }
 } // namespace
 
+GlyphFace::GlyphFace(ImplPtr impl, std::string file, FaceMetrics metrics)
+    : impl_(std::move(impl)), file_(std::move(file)), metrics_(metrics), ascii_(128),
+      asciiReady_(128, false) {}
+
+GlyphFace::~GlyphFace() = default;
+
 std::shared_ptr<GlyphFace> GlyphFace::Open(const std::string& name, int height, CodePage page) {
   CheckFontHeight(height);
   static std::map<std::tuple<std::string, int, CodePage>, std::shared_ptr<GlyphFace>> faces;

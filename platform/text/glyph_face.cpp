@@ -190,14 +190,12 @@ FaceMetrics MetricsOf(FT_Face face) {
 
 } // namespace
 
-GlyphFace::GlyphFace(std::unique_ptr<Impl> impl, std::string file, FaceMetrics metrics)
-    : impl_(std::move(impl)), file_(std::move(file)), metrics_(metrics), ascii_(128),
-      asciiReady_(128, false) {}
-
-GlyphFace::~GlyphFace() = default;
+void GlyphFace::ImplDeleter::operator()(Impl* impl) const {
+  delete impl;
+}
 
 std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height, CodePage page) {
-  auto impl = std::make_unique<Impl>();
+  ImplPtr impl(new Impl);
   if (const DescribedFace* described = FindDescribedFace(name, page)) {
     const std::string path = FacePath(described->File);
     const FaceOpener opener(path, name, DriverFor(path));

@@ -79,13 +79,19 @@ public:
   std::optional<char32_t> FirstMissing(std::u32string_view text) const;
 
 private:
+  // Each source of glyphs, FreeType's (glyph_face.cpp) or the baked table's
+  // (glyph_face_baked.cpp), defines its own Impl and how one goes; the rest is shared.
   struct Impl;
-  GlyphFace(std::unique_ptr<Impl> impl, std::string file, FaceMetrics metrics);
+  struct ImplDeleter {
+    void operator()(Impl* impl) const;
+  };
+  using ImplPtr = std::unique_ptr<Impl, ImplDeleter>;
+  GlyphFace(ImplPtr impl, std::string file, FaceMetrics metrics);
   // A new face, from FreeType or from the baked table; Open keeps it.
   static std::shared_ptr<GlyphFace> Load(const std::string& name, int height, CodePage page);
   Glyph Render(char32_t code);
 
-  std::unique_ptr<Impl> impl_;
+  ImplPtr impl_;
   std::string file_;
   FaceMetrics metrics_;
   std::vector<Glyph> ascii_;

@@ -12,11 +12,9 @@ struct GlyphFace::Impl {
   const BakedFace* face = nullptr;
 };
 
-GlyphFace::GlyphFace(std::unique_ptr<Impl> impl, std::string file, FaceMetrics metrics)
-    : impl_(std::move(impl)), file_(std::move(file)), metrics_(metrics), ascii_(128),
-      asciiReady_(128, false) {}
-
-GlyphFace::~GlyphFace() = default;
+void GlyphFace::ImplDeleter::operator()(Impl* impl) const {
+  delete impl;
+}
 
 std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height, CodePage page) {
   const BakedFont* end = kBakedFonts + kBakedFontCount;
@@ -26,7 +24,7 @@ std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height, 
   if (font == end)
     throw rtl::Exception("The font \"" + name + "\" at height " + std::to_string(height) +
                          " is not among the glyphs built into this program");
-  auto impl = std::make_unique<Impl>();
+  ImplPtr impl(new Impl);
   impl->face = &kBakedFaces[font->Face];
   const BakedFace& baked = *impl->face;
   return std::shared_ptr<GlyphFace>(
