@@ -53,12 +53,20 @@ enum class TFontCharset : std::uint8_t {
   EASTEUROPE_CHARSET = 238,
 };
 
+// The font of a control, or of a stored layout, that names no other: the system's dialog font.
+struct TDefaultFont {
+  static constexpr const char* Name = "MS Sans Serif";
+  static constexpr int Height = -11;
+  static constexpr TColor Color = clWindowText;
+  static constexpr TFontCharset Charset = TFontCharset::DEFAULT_CHARSET;
+};
+
 class TFont {
 public:
-  std::string Name = "MS Sans Serif";
-  int Height = -11; // negative: character height in pixels; positive: cell height
-  TColor Color = clWindowText;
-  TFontCharset Charset = TFontCharset::DEFAULT_CHARSET;
+  std::string Name = TDefaultFont::Name;
+  int Height = TDefaultFont::Height; // negative: character height in pixels; positive: cell height
+  TColor Color = TDefaultFont::Color;
+  TFontCharset Charset = TDefaultFont::Charset;
 
   // The code page the font's texts are written in.
   text::CodePage CodePage() const { return text::CodePageOfCharset(std::uint8_t(Charset)); }

@@ -13,10 +13,10 @@
 namespace vcl {
 
 struct TFontLayout {
-  const char* Name = "MS Sans Serif";
-  int Height = -11;
-  TFontCharset Charset = TFontCharset::DEFAULT_CHARSET;
-  TColor Color = clWindowText;
+  const char* Name = TDefaultFont::Name;
+  int Height = TDefaultFont::Height;
+  TFontCharset Charset = TDefaultFont::Charset;
+  TColor Color = TDefaultFont::Color;
 };
 
 template <class F> using THandler = void (F::*)(TObject* Sender);
