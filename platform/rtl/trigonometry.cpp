@@ -69,6 +69,9 @@ constexpr double kSineProductUnits = 1;
 // - the terms after the last 1/m!, an alternating tail below its first term, which MakeSeries
 //   puts below 2^-16 units.
 constexpr double kTailUnits = 1.0 / 65536;
+// The terms sum to about 14.9. The margin is 256, a power of two over 16 times that, so that a
+// term this budget undercounts still leaves the result right; a wider margin costs only a rare
+// retry at the next precision, when the value lies within it of a rounding boundary.
 constexpr std::uint64_t kErrorUnits = 256;
 static_assert(kTwoOverPiUnits + kHalfPiUnits + kSeriesUnits + kSineProductUnits + kTailUnits <
                   kErrorUnits,

@@ -25,6 +25,8 @@ TColor ColorToRGB(TColor color) {
   case clWindow:
     return clWhite;
   case clBtnFace:
+    // The face of buttons and dialogs in the standard Windows theme, which every widget set
+    // paints the same so that the windows look alike on each and their pictures can be compared.
     return RGB(240, 240, 240);
   default:
     if (color & 0x80000000u)
