@@ -221,8 +221,4 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   bitmap_.Changed();
 }
 
-TColor TCanvas::Pixel(int x, int y) const {
-  return bitmap_.Pixel(x, y);
-}
-
 } // namespace vcl

@@ -92,6 +92,9 @@ public:
   const std::unique_ptr<TBrush> Brush = std::make_unique<TBrush>();
   const std::unique_ptr<TFont> Font = std::make_unique<TFont>();
 
+  // The current position. The program only moves it; the suites and the fuzz target read it, as
+  // a call's effect on where the next line starts (and a refused call's leaving it) is otherwise
+  // seen only through the pixels of a further line.
   TPoint PenPos() const { return penPos_; }
 
   // Makes (x, y) the current position; paints nothing.
@@ -105,8 +108,6 @@ public:
   // colour; the current position moves to (x + text width, y).
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text);
-
-  TColor Pixel(int x, int y) const;
 
 private:
   text::GlyphFace& Face();
