@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_input.h"
-#include "tests/extended_differential.h"
+#include "tests/support/extended_differential.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "tests/expect_error.h"
-#include "tests/headless_app.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/headless_app.h"
 #include "tests/support/picture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/rtl/extended.h"
 #include "plotting/axis_ticks.h"
-#include "tests/expect_error.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 

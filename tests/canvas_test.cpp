@@ -10,8 +10,8 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/text/glyph_face.h"
 #include "platform/vcl/graphics.h"
-#include "tests/expect_error.h"
-#include "tests/pixels.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/pixels.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "application/plot_description.h"
-#include "tests/headless_app.h"
+#include "tests/support/headless_app.h"
 #include "tests/support/picture.h"
 
 namespace {

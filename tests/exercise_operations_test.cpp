@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "tests/expect_error.h"
-#include "tests/headless_app.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/headless_app.h"
 #include "tests/support/picture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/extended_differential.h"
+#include "tests/support/extended_differential.h"
 
 namespace {
 

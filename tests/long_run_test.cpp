@@ -1,7 +1,7 @@
 // Many presses of "Draw": the picture settles after the second press and memory stays flat.
 #include <malloc.h>
 
-#include "tests/headless_app.h"
+#include "tests/support/headless_app.h"
 #include "tests/support/picture.h"
 
 namespace {

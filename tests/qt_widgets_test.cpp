@@ -26,7 +26,7 @@
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_widgetset.h"
 #include "plotting/graph2d_2005.h"
-#include "tests/refused_control.h"
+#include "tests/support/refused_control.h"
 
 namespace {
 

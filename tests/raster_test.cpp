@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/raster.h"
-#include "tests/pixels.h"
+#include "tests/support/pixels.h"
 
 namespace {
 

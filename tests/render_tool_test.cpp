@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/headless_app.h"
+#include "tests/support/headless_app.h"
 #include "tests/support/picture.h"
 #include "tools/output_file.h"
 

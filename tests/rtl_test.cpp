@@ -11,7 +11,7 @@
 
 #include "platform/rtl/extended.h"
 #include "platform/rtl/wide_arithmetic.h"
-#include "tests/expect_error.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 

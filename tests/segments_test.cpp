@@ -3,9 +3,9 @@
 #include <set>
 
 #include "platform/vcl/raster.h"
-#include "tests/expect_error.h"
-#include "tests/headless_app.h"
-#include "tests/pixels.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/headless_app.h"
+#include "tests/support/pixels.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // ClearPlot and the event door.
 #include <cstring>
 
-#include "tests/expect_error.h"
-#include "tests/headless_app.h"
-#include "tests/pixels.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/headless_app.h"
+#include "tests/support/pixels.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
-#include "tests/expect_error.h"
-#include "tests/headless_app.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/headless_app.h"
 
 namespace {
 

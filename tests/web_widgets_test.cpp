@@ -13,7 +13,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/web/web_widgetset.h"
-#include "tests/refused_control.h"
+#include "tests/support/refused_control.h"
 
 EM_JS(int, RecordSize, (), { return lengthBytesUTF8(Module.page.record) + 1; });
 EM_JS(void, CopyRecord, (char* out, int size), { stringToUTF8(Module.page.record, out, size); });
