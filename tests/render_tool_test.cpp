@@ -1,4 +1,5 @@
 // quavenor-render as a user runs it: the pictures it writes and how it refuses bad arguments.
+// The same suite runs a construction's program after --render, which must behave alike.
 #include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
@@ -38,6 +39,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The tool under test: its name in messages, how its usage calls it, its version line.
+const std::string kName = QUAVENOR_RENDER_NAME;
+const std::string kCommand = QUAVENOR_RENDER_COMMAND;
+const std::string kVersion = QUAVENOR_RENDER_VERSION;
+const std::string kCommandTail = kCommand.substr(std::min(kCommand.size(), kName.size()));
+
 struct ToolRun {
   int status;
   std::string output; // standard output and error together
@@ -62,7 +69,8 @@ struct Account {
 // user (through setpriv: a spawned child, as popen makes, is the one that qemu-user runs).
 ToolRun RenderTool(const std::vector<std::string>& args, const std::string& environment = "",
                    const std::string& redirectOutput = "", const Account* as = nullptr) {
-  std::string command = environment + " " QUAVENOR_RENDER_RUNNER " " + Quote(QUAVENOR_RENDER);
+  std::string command =
+      environment + " " QUAVENOR_RENDER_RUNNER " " + Quote(QUAVENOR_RENDER) + " " + kCommandTail;
   for (const std::string& a : args)
     command += " " + Quote(a);
   command += " 2>&1 " + redirectOutput;
@@ -235,11 +243,11 @@ TEST_F(RenderToolRun, ScaleRepeatsEveryPixelAsASquare) {
 TEST_F(RenderToolRun, HelpAndVersionAnswerWithStatusZero) {
   struct Case {
     const char* arg;
-    const char* says;
+    std::string says;
   } cases[] = {
-      {"--help", "Usage: quavenor-render [--presses N] [--scale S] [--] FILE.png\n"},
-      {"-h", "Usage: quavenor-render"},
-      {"--version", "quavenor-render " QUAVENOR_VERSION "\n"},
+      {"--help", "Usage: " + kCommand + " [--presses N] [--scale S] [--] FILE.png\n"},
+      {"-h", "Usage: " + kCommand + " "},
+      {"--version", kVersion + "\n"},
   };
   for (const Case& c : cases) {
     const ToolRun run = RenderTool({c.arg});
@@ -583,8 +591,7 @@ protected:
         }
       } else {
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.output,
-                  "quavenor-render: Cannot write \"" + files[k] + "\": Permission denied\n");
+        EXPECT_EQ(run.output, kName + ": Cannot write \"" + files[k] + "\": Permission denied\n");
         EXPECT_TRUE(Contents(files[k]) == "old") << "the file is left as it was";
       }
       EXPECT_EQ(after.st_uid, before.st_uid) << "the file keeps its owner";
@@ -651,7 +658,7 @@ TEST_F(RenderToolRun, RunningOutOfMemoryIsOneLineWithStatusOne) {
       if (drawn) break;
       ++outOfMemory;
       EXPECT_EQ(run.status, 1) << kib << " KiB: " << run.output;
-      EXPECT_EQ(run.output, "quavenor-render: out of memory\n") << kib << " KiB";
+      EXPECT_EQ(run.output, kName + ": out of memory\n") << kib << " KiB";
       EXPECT_EQ(Others(dir, {}), std::vector<std::string>()) << kib << " KiB";
     }
     EXPECT_TRUE(drawn);

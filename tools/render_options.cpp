@@ -74,16 +74,17 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
   return options;
 }
 
-const char* RenderUsage() {
-  return "Usage: quavenor-render [--presses N] [--scale S] [--] FILE.png\n"
-         "       quavenor-render --help | --version\n"
+std::string RenderUsage(const std::string& command) {
+  return "Usage: " + command + " [--presses N] [--scale S] [--] FILE.png\n" + "       " + command +
+         " --help | --version\n"
          "Starts Quavenor without a display, presses \"Draw\" N times (default 1, 0 to 1000)\n"
          "and writes the plot window's 500 x 500 picture to FILE.png (- for standard\n"
          "output), each pixel enlarged to an S x S square (default 1, 1 to 8).\n";
 }
 
-std::string RenderVersion() {
-  return std::string("quavenor-render ") + QUAVENOR_VERSION;
+std::string RenderVersion(const std::string& name) {
+  return name == "quavenor-render" ? name + " " + QUAVENOR_VERSION
+                                   : name + " (Quavenor " + QUAVENOR_VERSION + ")";
 }
 
 } // namespace tools

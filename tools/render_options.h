@@ -1,4 +1,4 @@
-// The command line of quavenor-render.
+// The command line of quavenor-render, which a construction takes after --render.
 #pragma once
 
 #include <string>
@@ -20,9 +20,11 @@ constexpr int kLargestScale = 8;
 // Reads the arguments after the program name. Throws rtl::Exception with a one-line message.
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args);
 
-const char* RenderUsage();
+// The usage text for the command that takes these options: "quavenor-render", or a
+// construction's "NAME --render".
+std::string RenderUsage(const std::string& command);
 
-// "quavenor-render" and the version, one line.
-std::string RenderVersion();
+// The program's name and version, one line: "quavenor-render 0.1", "glide (Quavenor 0.1)".
+std::string RenderVersion(const std::string& name);
 
 } // namespace tools

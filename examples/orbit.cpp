@@ -1,0 +1,27 @@
+// The orbit of a triangle under the rotation by 30 degrees: twelve turns bring it back.
+#include <string>
+
+#include <quavenor/construction.h>
+
+void Construction(plotting::TDraw2D& Draw2D) {
+  Draw2D.SetWindow(-10, 10, -10, 10);
+  Draw2D.AxisX(-10, 10, 0, 255, 0, 0);
+  Draw2D.AxisY(-10, 10, 0, 255, 0, 0);
+
+  TMatrix3 Turn;
+  Draw2D.RotationMatrix(Draw2D.DegreesToRadians(30), Turn);
+  TPoint3 A{8, 1, 1}, B{6, 0.5, 1}, C{5, 2.5, 1};
+  Draw2D.Image1->Canvas()->Pen->Width = 2;
+  Draw2D.Triangle(A, B, C, 0, 0, 0);
+  Draw2D.Image1->Canvas()->Pen->Width = 1;
+  // Each image from the one before, in colours going once round the colour wheel.
+  const Byte Wheel[12][3] = {{200, 0, 0}, {200, 100, 0}, {160, 160, 0}, {100, 200, 0},
+                             {0, 160, 0}, {0, 160, 100}, {0, 160, 160}, {0, 100, 200},
+                             {0, 0, 200}, {100, 0, 200}, {160, 0, 160}, {200, 0, 100}};
+  for (int Step = 0; Step < 12; ++Step) {
+    Draw2D.TransformTriangle(A, B, C, Turn, A, B, C);
+    Draw2D.Label(A.x * 1.12, A.y * 1.12, std::to_string(Step + 1), Wheel[Step][0], Wheel[Step][1],
+                 Wheel[Step][2]);
+    Draw2D.Triangle(A, B, C, Wheel[Step][0], Wheel[Step][1], Wheel[Step][2]);
+  }
+}

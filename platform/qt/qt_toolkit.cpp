@@ -1,0 +1,16 @@
+#include "platform/qt/qt_toolkit.h"
+
+#include "platform/qt/qt_display.h"
+#include "platform/qt/qt_widgetset.h"
+
+namespace qtws {
+
+namespace {
+std::unique_ptr<vcl::IWidgetSet> MakeWidgetSet(int& argc, char** argv) {
+  return std::make_unique<QtWidgetSet>(argc, argv);
+}
+} // namespace
+
+const vcl::TToolkit kToolkit = {.ChooseDisplay = ChooseDisplay, .MakeWidgetSet = MakeWidgetSet};
+
+} // namespace qtws

@@ -1,0 +1,108 @@
+// The examples' programs as a student runs them with --render: each draws its expected picture,
+// pixel for pixel; the demonstration draws the platform's own; a construction that fails says
+// why in one line and writes no picture.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/picture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status;
+  std::string output; // standard output and error together
+};
+
+// Runs a program of the build (under the build's emulator, if any) in the shell.
+ProgramRun Program(const std::string& program, const std::string& args) {
+  const std::string command = QUAVENOR_RUNNER " '" + program + "' " + args + " 2>&1";
+  ProgramRun run{-1, ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class Examples : public ::testing::Test {
+protected:
+  Examples() : dir(fs::temp_directory_path() / ("quavenor-examples-" + std::to_string(getpid()))) {
+    fs::create_directories(dir);
+  }
+  ~Examples() override { fs::remove_all(dir); }
+  // The picture that the program draws after the presses.
+  Picture Drawn(const std::string& program, int presses) {
+    const std::string out = (dir / "picture.png").string();
+    const ProgramRun run =
+        Program(program, "--render --presses " + std::to_string(presses) + " " + out);
+    EXPECT_EQ(run.status, 0) << program << ": " << run.output;
+    return ReadPng(out);
+  }
+  fs::path dir;
+};
+
+TEST_F(Examples, EachDrawsItsExpectedPicture) {
+  for (const char* example : {QUAVENOR_EXAMPLES}) {
+    SCOPED_TRACE(example);
+    const Picture drawn = Drawn(std::string(QUAVENOR_EXAMPLES_DIR "/") + example, 1);
+    const Picture expected =
+        ReadPng(std::string(QUAVENOR_EXAMPLES_SOURCE "/expected/") + example + ".png");
+    ASSERT_EQ(drawn.Width, expected.Width);
+    ASSERT_EQ(drawn.Height, expected.Height);
+    long differing = 0;
+    for (std::size_t i = 0; i < drawn.Pixels.size(); ++i)
+      differing += drawn.Pixels[i] != expected.Pixels[i];
+    EXPECT_EQ(differing, 0) << "pixels differ";
+  }
+}
+
+// The demonstration written as a student's construction is the program's own scene: the
+// pictures the platform's drawing engine made of one and two presses.
+TEST_F(Examples, DemonstrationEqualsThePlatformsOwnDrawing) {
+  const struct {
+    int presses;
+    const char* reference;
+  } cases[] = {{1, "scene_full.png"}, {2, "scene_press2.png"}};
+  for (const auto& c : cases) {
+    const Picture drawn = Drawn(QUAVENOR_EXAMPLES_DIR "/demonstration", c.presses);
+    const Picture reference = ReadPng(std::string(QUAVENOR_FIXTURES "/") + c.reference);
+    EXPECT_TRUE(drawn.Pixels == reference.Pixels) << c.reference;
+  }
+}
+
+TEST_F(Examples, AFailingConstructionSaysWhyInOneLine) {
+  const struct {
+    const char* program;
+    const char* says;
+  } cases[] = {
+      {QUAVENOR_DIVISION_BY_ZERO, "division_by_zero: Floating point division by zero\n"},
+      {QUAVENOR_OUT_OF_RANGE, "out_of_range: vector::_M_range_check: __n (which is 2) >= "
+                              "this->size() (which is 2)\n"},
+  };
+  for (const auto& c : cases) {
+    const fs::path out = dir / "picture.png";
+    const ProgramRun run = Program(c.program, "--render " + out.string());
+    EXPECT_EQ(run.status, 1) << c.program;
+    EXPECT_EQ(run.output, c.says);
+    EXPECT_FALSE(fs::exists(out)) << "no picture of a failed press";
+  }
+}
+
+// Anything but --render is refused, so that a mistyped option does not open windows.
+TEST_F(Examples, AnArgumentOtherThanRenderIsRefused) {
+  const ProgramRun run = Program(QUAVENOR_EXAMPLES_DIR "/orbit", "--rendr x.png");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output.rfind("orbit: unknown argument \"--rendr\"", 0), 0u) << run.output;
+  EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line";
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "tools/render_run.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <new>
+
+#include "application/control_panel.h"
+#include "application/fonts_in_use.h"
+#include "application/startup.h"
+#include "platform/rtl/sysutils.h"
+#include "plotting/graph2d_2005.h"
+#include "tools/output_file.h"
+#include "tools/png_file.h"
+#include "tools/render_options.h"
+#include "tools/scaled_bitmap.h"
+
+namespace tools {
+
+namespace {
+
+// "NAME: out of memory\n", made before anything can fail for want of memory.
+char outOfMemory[256];
+std::size_t outOfMemoryLength = 0;
+
+// Any allocation that fails ends the run in one line, wherever it happens: a message made
+// further on would blame whatever was being made (a bitmap "too large"), and an exception
+// thrown with no memory left can itself end the process with no word of why.
+[[noreturn]] void OutOfMemory() {
+  (void)!write(STDERR_FILENO, outOfMemory, outOfMemoryLength);
+  OutputFile::RemoveTemporaryNow();
+  _exit(1);
+}
+
+void Say(const RenderCommand& command, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", command.Name.c_str(), rtl::Printable(message).c_str());
+}
+
+void WritePicture(const RenderOptions& options) {
+  const vcl::TBitmap& plot = *plotting::Draw2D->Image1->Picture()->Bitmap();
+  if (options.Scale == 1) {
+    WritePng(plot, options.File);
+    return;
+  }
+  vcl::TBitmap enlarged;
+  ScaleBitmap(plot, options.Scale, enlarged);
+  WritePng(enlarged, options.File);
+}
+
+int Render(const RenderCommand& command, const RenderOptions& options) {
+  try {
+    application::CheckFontsInUse();
+  } catch (const rtl::Exception& e) {
+    Say(command, e.Message);
+    return 1;
+  }
+  application::StartUp(nullptr);
+  // The first press that fails ends the run: the next ones would fail alike (a missing font
+  // would be reported once for every press).
+  for (int i = 0; i < options.Presses && vcl::Application->ErrorLog().empty(); ++i)
+    application::Control_Panel->Button1->Click();
+  int status = 0;
+  for (const std::string& message : vcl::Application->ErrorLog()) {
+    Say(command, message);
+    status = 1;
+  }
+  if (status == 0) {
+    try {
+      WritePicture(options);
+    } catch (const rtl::Exception& e) {
+      Say(command, e.Message);
+      status = 2;
+    }
+  }
+  application::ShutDown();
+  return status;
+}
+
+int Run(const RenderCommand& command, const std::vector<std::string>& args) {
+  RenderOptions options;
+  try {
+    options = ParseRenderOptions(args);
+  } catch (const rtl::Exception& e) {
+    Say(command, e.Message);
+    return 2;
+  }
+  if (options.Help) {
+    std::fputs(RenderUsage(command.Command).c_str(), stdout);
+    return 0;
+  }
+  if (options.Version) {
+    std::printf("%s\n", RenderVersion(command.Name).c_str());
+    return 0;
+  }
+  // A file-size limit makes a write fail with a reason instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  return Render(command, options);
+}
+
+} // namespace
+
+void EndWhenMemoryRunsOut(const char* name) {
+  outOfMemoryLength =
+      std::size_t(std::snprintf(outOfMemory, sizeof outOfMemory, "%.200s: out of memory\n", name));
+  std::set_new_handler(OutOfMemory);
+}
+
+int RunRenderTool(const RenderCommand& command, const std::vector<std::string>& args) {
+  EndWhenMemoryRunsOut(command.Name.c_str());
+  try {
+    return Run(command, args);
+  } catch (const std::bad_alloc&) { // thrown by a library that allocates with no new_handler
+    OutOfMemory();
+  }
+}
+
+} // namespace tools

@@ -1,0 +1,25 @@
+// The picture tool's run: the options, the program's start-up with no display, the presses of
+// "Draw" and the picture as PNG. quavenor-render is this run for the demonstration; a program's
+// own construction runs it after --render.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tools {
+
+struct RenderCommand {
+  std::string Name;    // what the messages start with: "quavenor-render: ..."
+  std::string Command; // how the usage text calls it: "quavenor-render", "glide --render"
+};
+
+// From now on, memory running out ends the process with "NAME: out of memory" and status 1,
+// wherever it happens. Allocates nothing, so a program calls it first.
+void EndWhenMemoryRunsOut(const char* name);
+
+// Runs the tool on the arguments after the command and returns the exit status: 0, 1 when the
+// program cannot draw (a missing face, an error raised by a press, memory running out), 2 for a
+// bad argument or an unwritable file. Every failure is one line on standard error.
+int RunRenderTool(const RenderCommand& command, const std::vector<std::string>& args);
+
+} // namespace tools
