@@ -25,6 +25,28 @@ expected=(
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
+# The library for users' own constructions: its headers, the library and the windows' module,
+# the CMake package, the pkg-config file and the examples with their pictures.
+libdir=$(sed -n 's/^libdir=\${prefix}\///p' "$build/include/quavenor.pc")
+for header in construction.h plotting/graph2d_2005.h plotting/points.h \
+  platform/rtl/{extended,extended_bits,hardware_extended,soft_extended,sysutils}.h \
+  platform/text/code_page.h \
+  platform/vcl/{classes,controls,extctrls,forms,graphics,layout,widgetset}.h; do
+  expected+=("usr/include/quavenor/$header")
+done
+expected+=(
+  "usr/$libdir/libquavenor-construction.a"
+  "usr/$libdir/quavenor/libquavenor-qt.so"
+  "usr/$libdir/pkgconfig/quavenor.pc"
+  "usr/$libdir/cmake/Quavenor/QuavenorConfig.cmake"
+  "usr/$libdir/cmake/Quavenor/QuavenorConfigVersion.cmake"
+  "usr/$libdir/cmake/Quavenor/QuavenorConstructionTargets.cmake"
+  usr/share/doc/quavenor/examples/CMakeLists.txt
+)
+for example in "$(dirname "$0")"/../../examples/*.cpp; do
+  name=$(basename "$example" .cpp)
+  expected+=("usr/share/doc/quavenor/examples/$name.cpp" "usr/share/doc/quavenor/examples/expected/$name.png")
+done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) ||
   fail "the installed files differ from the list (< missing, > not expected)"
 

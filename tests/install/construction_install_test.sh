@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A student's constructions built out of tree against a staged install, as the tutorial builds
+# them: the examples with CMake (find_package with CMAKE_PREFIX_PATH) and each one alone with
+# g++ and pkg-config; every program draws its expected picture with --render, pixel for pixel.
+# usage: construction_install_test.sh BUILD_DIR PNG_COMPARE
+set -euo pipefail
+build=$1 compare=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+stage=$work/stage
+cmake --install "$build" --prefix "$stage" >/dev/null
+examples=$stage/share/doc/quavenor/examples
+expected=$examples/expected
+names=$(cd "$examples" && ls ./*.cpp | sed 's|^\./||')
+
+cmake -S "$examples" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$stage" -DCMAKE_BUILD_TYPE=Release \
+  >/dev/null || fail "the examples do not configure against the package"
+cmake --build "$work/cmake" -j "$(nproc)" >/dev/null || fail "the examples do not build with CMake"
+
+export PKG_CONFIG_PATH=$stage/lib/pkgconfig
+# The package was staged away from the prefix it names: pkg-config finds it from its file's place.
+flags=$(pkg-config --define-prefix --cflags --libs quavenor) || fail "pkg-config has no quavenor"
+checked=0
+for source in $names; do
+  name=${source%.cpp}
+  g++ -std=c++20 "$examples/$source" $flags -o "$work/$name" ||
+    fail "$name does not build with pkg-config"
+  for program in "$work/cmake/$name" "$work/$name"; do
+    "$program" --render "$work/picture.png" || fail "$program --render failed"
+    "$compare" "$work/picture.png" "$expected/$name.png" || fail "$program draws another picture"
+    checked=$((checked + 1))
+  done
+done
+[ "$checked" -ge 16 ] || fail "only $checked programs checked"
+echo "$checked programs built against the staged package draw their expected pictures"
