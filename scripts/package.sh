@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Quavenor (the program, quavenor-render and their desktop files)
-# with debhelper from debian/, checks it with lintian, and leaves quavenor_VERSION_amd64.deb in
-# the current folder. Install it with: apt-get install ./quavenor_*.deb
+# Builds the Debian packages of Quavenor with debhelper from debian/: quavenor (the program,
+# quavenor-render and their desktop files) and libquavenor-dev (the library for constructions);
+# checks them with lintian and leaves both .deb files in the current folder. Install them with:
+# apt-get install ./quavenor_*.deb ./libquavenor-dev_*.deb
 set -euo pipefail
 out=$PWD
 cd "$(dirname "$0")/.."
@@ -14,8 +15,10 @@ mkdir -p "$work/src"
 tar --exclude='./build*' --exclude=./.git --exclude='./*.deb' -cf - . | tar -xf - -C "$work/src"
 (cd "$work/src" && DEB_BUILD_OPTIONS="noddebs parallel=$(nproc)" dpkg-buildpackage -b -us -uc)
 
-deb=$(cd "$work" && ls quavenor_*_amd64.deb)
-cp "$work/$deb" "$out/"
-echo "== lintian"
-lintian --fail-on error --info "$out/$deb"
-echo "Built $out/$deb"
+debs=$(cd "$work" && ls quavenor_*_amd64.deb libquavenor-dev_*_amd64.deb)
+for deb in $debs; do
+  cp "$work/$deb" "$out/"
+  echo "== lintian $deb"
+  lintian --fail-on error --info "$out/$deb"
+  echo "Built $out/$deb"
+done

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The two Debian packages on a machine as a student has it (run as root, on a Debian 12 without
+# Quavenor): apt-get installs them with their dependencies, every example under
+# /usr/share/doc/libquavenor-dev/examples builds with CMake and with g++ and pkg-config, and each
+# program draws its expected picture; removing the packages leaves nothing behind.
+# usage: construction_package_test.sh QUAVENOR_DEB LIBQUAVENOR_DEV_DEB
+set -euo pipefail
+debs=("$(realpath "$1")" "$(realpath "$2")")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+! dpkg-query -W libquavenor-dev >/dev/null 2>&1 || fail "libquavenor-dev is installed already"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${debs[@]}" cmake g++ pkg-config >/dev/null
+examples=/usr/share/doc/libquavenor-dev/examples
+cmake -S "$examples" -B "$work/cmake" >/dev/null || fail "the examples do not configure"
+cmake --build "$work/cmake" -j "$(nproc)" >/dev/null || fail "the examples do not build with CMake"
+
+# The expected pictures were written by the same encoder on the same Debian: the same pixels
+# make the same bytes (the suites compare pixels).
+checked=0
+for source in "$examples"/*.cpp; do
+  name=$(basename "$source" .cpp)
+  # shellcheck disable=SC2046
+  g++ -std=c++20 "$source" $(pkg-config --cflags --libs quavenor) -o "$work/$name" ||
+    fail "$name does not build with pkg-config"
+  for program in "$work/cmake/$name" "$work/$name"; do
+    "$program" --render "$work/picture.png" || fail "$program --render failed"
+    cmp "$work/picture.png" "$examples/expected/$name.png" || fail "$program draws another picture"
+    checked=$((checked + 1))
+  done
+done
+[ "$checked" -ge 16 ] || fail "only $checked programs checked"
+
+files=$(dpkg-query -L libquavenor-dev quavenor)
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -q libquavenor-dev quavenor >/dev/null
+left=""
+while read -r f; do
+  [ -e "$f" ] && [ ! -d "$f" ] && left+=" $f"
+  [ -d "$f" ] && [[ $f == *quavenor* ]] && left+=" $f/"
+done <<<"$files"
+[ -z "$left" ] || fail "left behind after removal:$left"
+echo "$checked programs built both ways from the installed examples draw their pictures; removed"
