@@ -7,12 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh web
 jobs=$(nproc)
 
-# The glyphs the browser's canvas can need, rendered by the desktop's own FreeType code from the
-# faces of the fonts the program's canvas and stored layouts name.
-cmake -S . -B build-web/host -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_WITH_QT=OFF \
-  -DQUAVENOR_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-web/host -j "$jobs" --target quavenor-glyph-table
-build-web/host/tools/quavenor-glyph-table build-web/glyph_table.cpp
+# The glyphs the browser's canvas can need.
+scripts/build-glyph-table.sh build-web
 
 # Debian's Emscripten finds its JavaScript helpers through NODE_PATH. The suites that run under
 # Node are configured only for the tests (QUAVENOR_WEB_TESTS=ON): they need GoogleTest's

@@ -9,18 +9,8 @@ scripts/install-deps.sh windows
 jobs=$(nproc)
 out=build-windows
 
-# The canvas's glyphs, rendered by the desktop's own text code from the faces of the fonts the
-# canvas and the stored layouts name, and compiled in, as for the page.
-cmake -S . -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_WITH_QT=OFF \
-  -DQUAVENOR_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$out/host" -j "$jobs" --target quavenor-glyph-table
-"$out/host/tools/quavenor-glyph-table" "$out/glyph_table.new.cpp"
-# An unchanged table is not compiled again.
-if cmp -s "$out/glyph_table.new.cpp" "$out/glyph_table.cpp"; then
-  rm "$out/glyph_table.new.cpp"
-else
-  mv "$out/glyph_table.new.cpp" "$out/glyph_table.cpp"
-fi
+# The canvas's glyphs, compiled in, as for the page.
+scripts/build-glyph-table.sh "$out"
 
 cmake -S . -B "$out/cross" -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
   -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_GLYPH_TABLE="$PWD/$out/glyph_table.cpp" >/dev/null
