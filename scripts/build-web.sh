@@ -7,8 +7,11 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh web
 jobs=$(nproc)
 
-# The glyphs the browser's canvas can need.
+# The glyphs the browser's canvas can need, and the page's sketch of the windows, from the
+# windows as the program makes them.
 scripts/build-glyph-table.sh build-web
+cmake --build build-web/host -j "$jobs" --target quavenor-window-places
+build-web/host/tools/quavenor-window-places --sketch >build-web/window_sketch.html
 
 # Debian's Emscripten finds its JavaScript helpers through NODE_PATH. The suites that run under
 # Node are configured only for the tests (QUAVENOR_WEB_TESTS=ON): they need GoogleTest's
@@ -16,6 +19,7 @@ scripts/build-glyph-table.sh build-web
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_SOFT_EXTENDED=ON \
   -DQUAVENOR_GLYPH_TABLE="$PWD/build-web/glyph_table.cpp" \
+  -DQUAVENOR_WINDOW_SKETCH="$PWD/build-web/window_sketch.html" \
   -DBUILD_TESTING="${QUAVENOR_WEB_TESTS:-OFF}" >/dev/null
 cmake --build build-web/wasm -j "$jobs" --target site
 rm -rf build-web/site

@@ -91,13 +91,11 @@ screen_shows() { # screen_shows TRUTH.png: the plot window comes to match it
 }
 
 press() { # press Draw|Exit [xdotool click options]: clicks that button of the control window
-  local at # the button's centre in the window's client area, from its stored layout
-  case $1 in
-    Draw) at=(43 23) ;;
-    Exit) at=(120 23) ;;
-    *) echo "press: no button $1" >&2; return 1 ;;
-  esac
-  xdotool mousemove --window "$panel" "${at[@]}" click "${@:2}" 1
+  # at its centre in the window's client area, as the program places it (the Linux build's
+  # quavenor-window-places, beside its quavenor-render)
+  local at
+  at=$("$(dirname "$render")/quavenor-window-places" --centre "$1") || return 1
+  xdotool mousemove --window "$panel" $at click "${@:2}" 1
 }
 
 panel_visible() { xdotool search --onlyvisible --name '^Control Panel$' >/dev/null; }
