@@ -9,7 +9,9 @@
 
 namespace application {
 
-// pi/3 rounded to a 40-bit significand.
+// The rotation's angle as the system has it: pi/3 rounded to a 40-bit significand, 7.2e-13 more
+// than pi/3, not the Double nearest to pi/3. Every number of the rotated triangle comes from it
+// (its vertices in the plot's description, the pixels the platform drew), so it stays exactly.
 inline constexpr double kRotationAngle = std::bit_cast<double>(std::uint64_t(0x3FF0C152382D8000));
 
 struct TIsometry {

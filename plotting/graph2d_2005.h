@@ -14,6 +14,10 @@ namespace plotting {
 using vcl::TObject;
 using Byte = std::uint8_t;
 
+// The names here are the system's own and stay as they are: the unit Graph2d_2005, the form
+// TDraw2D, its controls Panel1 and Image1 as the form designer numbered them, and the
+// operations and fields in the platform's mixed case. Constructions, the control window's
+// handlers and the stored layouts all use them.
 class TDraw2D : public vcl::TForm {
 public:
   explicit TDraw2D(vcl::TComponent* owner) : vcl::TForm(owner) {}

@@ -25,6 +25,9 @@ const TChildLayout<TDraw2D> kChildren[] = {
      .AutoSize = true},
 };
 
+// The place and caption stored here (263, 107, "Draw2D") are the designer's; they never show:
+// the control window's creation handler, SetDrawCaptiono, sizes the client area, moves the
+// window to (60, 150) and names it "Quavenor" before it is first shown.
 const vcl::TFormLayout<TDraw2D> kLayout = {
     .Name = "Draw2D",
     .Left = 263,
