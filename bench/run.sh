@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints what each part of Quavenor costs on this machine: the Google Benchmark figures (the
 # extended formats side by side, and the press again with the software format), a whole
-# quavenor-render run with its peak memory, and the start-up of the real program on Xvfb
-# against a minimal two-window Qt program.
+# quavenor-render run with its peak memory, a construction's --render against it, the build of a
+# one-file construction against a one-file Qt program, and the start-up of the real program on
+# Xvfb against a minimal two-window Qt program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -28,6 +29,15 @@ out=$(mktemp -d)
 "$b/process-bench" 200 build/tools/quavenor-render "$out/picture.png" \
   -- "$b/floor-picture" "$out/floor.png"
 rm -rf "$out"
+
+echo "== A construction's --render (the demonstration as an example) against quavenor-render, 200 runs in turn"
+out=$(mktemp -d)
+"$b/process-bench" 200 build/examples/demonstration --render "$out/picture.png" \
+  -- build/tools/quavenor-render "$out/render.png"
+rm -rf "$out"
+
+echo "== Building a one-file construction with g++ and pkg-config against a Qt Widgets program"
+bench/construction_build_bench.sh build 10
 
 echo "== Start-up on Xvfb until both windows are painted, 21 rounds in alternation"
 work=$(mktemp -d)
