@@ -31,13 +31,6 @@ for source in "$examples"/*.cpp; do
   done
 done
 [ "$checked" -ge 16 ] || fail "only $checked programs checked"
-
-files=$(dpkg-query -L libquavenor-dev quavenor)
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -q libquavenor-dev quavenor >/dev/null
-left=""
-while read -r f; do
-  [ -e "$f" ] && [ ! -d "$f" ] && left+=" $f"
-  [ -d "$f" ] && [[ $f == *quavenor* ]] && left+=" $f/"
-done <<<"$files"
-[ -z "$left" ] || fail "left behind after removal:$left"
-echo "$checked programs built both ways from the installed examples draw their pictures; removed"
+echo "$checked programs built both ways from the installed examples draw their pictures"
+source "$(dirname "$0")/removal.sh"
+purge_leaving_nothing libquavenor-dev quavenor

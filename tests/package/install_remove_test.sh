@@ -9,7 +9,6 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 ! dpkg-query -W quavenor >/dev/null 2>&1 || fail "quavenor is installed already"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
-files=$(dpkg-query -L quavenor)
 
 render=$(command -v quavenor-render) || fail "quavenor-render is not on PATH"
 echo "quavenor-render: $render, $("$render" --version)"
@@ -28,11 +27,5 @@ for _ in $(seq 20); do sleep 0.1; kill -0 "$pid" 2>/dev/null || break; done
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "$program ended at once with status $?"; }
 kill "$pid"
 
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -q quavenor >/dev/null
-left=""
-while read -r f; do
-  [ -e "$f" ] && [ ! -d "$f" ] && left+=" $f"
-  [ -d "$f" ] && [[ $f == *quavenor* ]] && left+=" $f/"
-done <<<"$files"
-[ -z "$left" ] || fail "left behind after removal:$left"
-echo "installed, ran, removed: nothing left ($(wc -l <<<"$files") paths checked)"
+source "$(dirname "$0")/removal.sh"
+purge_leaving_nothing quavenor
