@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Quavenor needs. Safe to run again: it only calls apt-get when
 # something is missing.
-# usage: install-deps.sh [GROUP...]   (no group: every group)
+# usage: install-deps.sh [GROUP...]   (no group: test, which holds run, web, package and windows)
 #   run      building and starting the program and quavenor-render
 #   test     the test command: the suites, sanitizers, fuzzing, the other processor, desktops
 #   web      building the browser version
 #   package  building and checking the Debian package, and rendering the icon
-#   npm      npm, where Node.js came without it (the page's tests install axe-core with it)
+#   npm      npm, where Node.js came without it (the page's tests install axe-core with it); a
+#            Node.js that brings its own npm command needs nothing (its package conflicts with
+#            Debian's npm)
 #   windows  cross-building the Windows program and its installer, and running it under Wine
 set -euo pipefail
 
@@ -48,6 +50,7 @@ done
 
 missing=()
 for p in "${wanted[@]}"; do
+  [ "$p" = npm ] && command -v npm >/dev/null && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -191,6 +191,13 @@ TEST_F(RenderToolRun, BadArgumentsExitTwoAndLeaveTheFileAlone) {
       {{existing, "second.png"}, "only one output file"},
       {{File("missing-folder/out.png")}, "Cannot write"},
       {{(dir / "keep.png" / "inside.png").string()}, "Cannot write"},
+      // PNG data under a name that promises another format
+      {{File("out.jpg")}, "ends in .jpg, for JPEG pictures, but the picture is PNG"},
+      {{File("Slide.JPEG")}, "ends in .JPEG, for JPEG pictures"},
+      {{File("handout.Tiff")}, "for TIFF pictures"},
+      {{File("plot.png.gif")}, "for GIF pictures"},
+      {{"--scale", "2", File("board.webp")}, "for WebP pictures"},
+      {{"--", File("-.svg")}, "for SVG pictures"},
   };
   for (const Case& c : cases) {
     const ToolRun run = RenderTool(c.args);

@@ -1,6 +1,9 @@
 #include "tools/render_options.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string_view>
 
 #include "platform/rtl/sysutils.h"
 
@@ -37,6 +40,43 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::
   }
   return false;
 }
+
+// The picture format that a file name's extension promises, when it is not PNG: PNG data under
+// such a name would open as a broken picture, or not at all.
+std::optional<std::string> OtherPictureFormat(const std::string& file) {
+  static constexpr struct {
+    const char* extensions; // each followed by a space
+    const char* format;
+  } kFormats[] = {
+      {"jpg jpeg jpe jfif ", "JPEG"},
+      {"gif ", "GIF"},
+      {"bmp dib ", "BMP"},
+      {"tif tiff ", "TIFF"},
+      {"webp ", "WebP"},
+      {"svg svgz ", "SVG"},
+      {"ico cur ", "icon"},
+      {"avif ", "AVIF"},
+      {"heic heif ", "HEIF"},
+      {"jxl ", "JPEG XL"},
+      {"pdf ", "PDF"},
+      {"eps ps ", "PostScript"},
+      {"ppm pgm pbm pnm ", "Netpbm"},
+      {"tga ", "TGA"},
+      {"xpm xbm ", "X bitmap"},
+  };
+  const std::size_t dot = file.rfind('.');
+  if (dot == std::string::npos || file.find('/', dot) != std::string::npos) return std::nullopt;
+  std::string extension = file.substr(dot + 1) + " ";
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  for (const auto& f : kFormats)
+    for (std::string_view list = f.extensions; !list.empty();) {
+      const std::size_t end = list.find(' ') + 1;
+      if (list.substr(0, end) == extension) return f.format;
+      list.remove_prefix(end);
+    }
+  return std::nullopt;
+}
 } // namespace
 
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
@@ -71,6 +111,10 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
   }
   if (!options.Help && !options.Version && !haveFile)
     throw rtl::Exception("no output file given (see --help)");
+  if (const std::optional<std::string> format = OtherPictureFormat(options.File))
+    throw rtl::Exception("\"" + rtl::Printable(options.File) + "\" ends in " +
+                         rtl::Printable(options.File.substr(options.File.rfind('.'))) + ", for " +
+                         *format + " pictures, but the picture is PNG: give a name ending in .png");
   return options;
 }
 
