@@ -165,6 +165,25 @@ TEST_F(QtWidgets, WindowsNameTheInstalledLauncherEntry) {
       << entry.toStdString();
 }
 
+// The icon the launcher entry names, at each size it is installed in, on both windows.
+TEST_F(QtWidgets, BothWindowsCarryTheProgramsIcon) {
+  for (const QString title : {"Quavenor", "Control Panel"}) {
+    const QWidget* window = TopLevel(title);
+    ASSERT_NE(window, nullptr) << title.toStdString();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+      const QImage shipped(QStringLiteral(QUAVENOR_SOURCE_DIR "/desktop/icons/%1/"
+                                                              "org.quavenor.Quavenor.png")
+                               .arg(size));
+      ASSERT_FALSE(shipped.isNull()) << size;
+      const QImage carried = window->windowIcon().pixmap(QSize(size, size)).toImage();
+      // Compared as a pixmap holds them: premultiplied by alpha.
+      EXPECT_EQ(carried.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                shipped.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+          << title.toStdString() << " at " << size;
+    }
+  }
+}
+
 TEST_F(QtWidgets, TabOrderIsButtonsThenTexts) {
   QWidget* panel = TopLevel("Control Panel");
   ASSERT_TRUE(panel);

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -20,6 +21,9 @@ QtWidgetSet::QtWidgetSet(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   QApplication::setQuitOnLastWindowClosed(false);
   // Lets a Wayland shell match the windows to the installed launcher entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quavenor.Quavenor"));
+  // Where no theme has the launcher entry's icon (a build tree, X window managers), the windows
+  // still carry it.
+  QApplication::setWindowIcon(ProgramIcon());
   QAccessible::installFactory(FormAccessible);
   QAccessible::installFactory(ImageAccessible);
   LoadDescribedFaces();
