@@ -1,8 +1,10 @@
 #include "tools/png_file.h"
 
 #include <csetjmp>
+#include <cstddef>
 #include <new>
 #include <string>
+#include <utility>
 
 #include <png.h>
 #include <zlib.h>
@@ -14,16 +16,50 @@ namespace tools {
 
 namespace {
 
+// Where the encoded bytes go: a file, or memory.
+class PngOutput {
+public:
+  virtual void Write(const void* data, std::size_t size) = 0;
+  // The one-line message for a failure, with libpng's reason.
+  virtual std::string CannotWrite(const std::string& reason) const = 0;
+
+protected:
+  ~PngOutput() = default;
+};
+
+class FileOutput final : public PngOutput {
+public:
+  explicit FileOutput(OutputFile& file) : file_(file) {}
+  void Write(const void* data, std::size_t size) override { file_.Write(data, size); }
+  std::string CannotWrite(const std::string& reason) const override {
+    return file_.CannotWrite(reason);
+  }
+
+private:
+  OutputFile& file_;
+};
+
+class MemoryOutput final : public PngOutput {
+public:
+  void Write(const void* data, std::size_t size) override {
+    Bytes.append(static_cast<const char*>(data), size);
+  }
+  std::string CannotWrite(const std::string& reason) const override {
+    return "Cannot encode the picture as PNG: " + reason;
+  }
+  std::string Bytes;
+};
+
 // libpng reports through these: the first failure's one-line message is kept and nothing is
 // printed; a failed write's message already names the file and the system's reason.
 struct Sink {
-  OutputFile* file;
+  PngOutput* output;
   std::string error;
 };
 
 extern "C" void OnPngError(png_structp png, png_const_charp message) {
   auto* sink = static_cast<Sink*>(png_get_error_ptr(png));
-  if (sink->error.empty()) sink->error = sink->file->CannotWrite(message);
+  if (sink->error.empty()) sink->error = sink->output->CannotWrite(message);
   png_longjmp(png, 1);
 }
 
@@ -32,7 +68,7 @@ extern "C" void OnPngWarning(png_structp, png_const_charp) {}
 extern "C" void OnPngWrite(png_structp png, png_bytep data, png_size_t size) {
   auto* sink = static_cast<Sink*>(png_get_io_ptr(png));
   try {
-    sink->file->Write(data, size);
+    sink->output->Write(data, size);
     return;
   } catch (const rtl::Exception& e) {
     sink->error = e.Message;
@@ -53,15 +89,15 @@ extern "C" void OnPngFree(png_structp, png_voidp memory) {
 }
 
 // Encodes into the output; the first failure's message otherwise.
-std::string Encode(const vcl::TBitmap& bitmap, OutputFile& file) {
-  Sink sink{&file, ""};
+std::string Encode(const vcl::TBitmap& bitmap, PngOutput& output) {
+  Sink sink{&output, ""};
   png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, &sink, OnPngError,
                                               OnPngWarning, nullptr, OnPngAllocate, OnPngFree);
-  if (!png) return file.CannotWrite("out of memory");
+  if (!png) return output.CannotWrite("out of memory");
   png_infop info = png_create_info_struct(png);
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return sink.error.empty() ? file.CannotWrite("out of memory") : sink.error;
+    return sink.error.empty() ? output.CannotWrite("out of memory") : sink.error;
   }
   png_set_write_fn(png, &sink, OnPngWrite, OnPngFlush);
   // A mostly white picture is long runs of one colour: run-length matching compresses it well
@@ -82,15 +118,28 @@ std::string Encode(const vcl::TBitmap& bitmap, OutputFile& file) {
   return "";
 }
 
+void CheckNotEmpty(const vcl::TBitmap& bitmap) {
+  if (bitmap.Width() <= 0 || bitmap.Height() <= 0)
+    throw rtl::Exception("An empty picture cannot be written as PNG");
+}
+
 } // namespace
 
 void WritePng(const vcl::TBitmap& bitmap, const std::string& path) {
-  if (bitmap.Width() <= 0 || bitmap.Height() <= 0)
-    throw rtl::Exception("An empty picture cannot be written as PNG");
+  CheckNotEmpty(bitmap);
   OutputFile file(path);
-  const std::string error = Encode(bitmap, file);
+  FileOutput output(file);
+  const std::string error = Encode(bitmap, output);
   if (!error.empty()) throw rtl::Exception(error);
   file.Commit();
+}
+
+std::string PngBytes(const vcl::TBitmap& bitmap) {
+  CheckNotEmpty(bitmap);
+  MemoryOutput output;
+  const std::string error = Encode(bitmap, output);
+  if (!error.empty()) throw rtl::Exception(error);
+  return std::move(output.Bytes);
 }
 
 } // namespace tools

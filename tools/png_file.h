@@ -1,4 +1,4 @@
-// A bitmap as a PNG file, written whole or not at all.
+// A bitmap as PNG: a file written whole or not at all, or the bytes in memory.
 #pragma once
 
 #include <string>
@@ -10,5 +10,8 @@ namespace tools {
 // Writes the bitmap as an 8-bit RGB PNG to path as OutputFile describes ("-" is standard
 // output). Throws rtl::Exception with a one-line message.
 void WritePng(const vcl::TBitmap& bitmap, const std::string& path);
+
+// The same PNG as WritePng writes, as bytes. Throws rtl::Exception with a one-line message.
+std::string PngBytes(const vcl::TBitmap& bitmap);
 
 } // namespace tools
