@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, cross-builds Quavenor for 64-bit Windows with mingw-w64 and leaves in
 # build-windows/: quavenor-windows-x86_64.zip (quavenor.exe, which needs no DLL beside it,
-# LICENSE.txt and README.txt) and quavenor-setup.exe, a per-user installer made with NSIS.
+# LICENSE.txt and README.txt), quavenor-setup.exe, a per-user installer made with NSIS, and
+# quavenor-sdk-x86_64.zip, for building constructions with mingw-w64: the headers, the static
+# library, the CMake package and the examples.
 # The cross build stays in build-windows/cross for the tests (tests/windows/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +16,7 @@ scripts/build-glyph-table.sh "$out"
 
 cmake -S . -B "$out/cross" -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
   -DCMAKE_BUILD_TYPE=Release -DQUAVENOR_GLYPH_TABLE="$PWD/$out/glyph_table.cpp" >/dev/null
-cmake --build "$out/cross" -j "$jobs" --target quavenor
+cmake --build "$out/cross" -j "$jobs" --target quavenor quavenor_construction_archive
 
 # The program with its licence and a short README, with Windows line ends.
 stage="$out/package"
@@ -26,9 +28,16 @@ sed 's/$/\r/' scripts/windows/README.txt >"$stage/README.txt"
 rm -f "$out/quavenor-windows-x86_64.zip"
 (cd "$stage" && zip -q -X ../quavenor-windows-x86_64.zip quavenor.exe LICENSE.txt README.txt)
 
+# The SDK: what the install rules lay out for constructions, in a folder of its own.
+sdk=quavenor-sdk-x86_64
+rm -rf "$out/sdk" "$out/$sdk.zip"
+cmake --install "$out/cross" --prefix "$PWD/$out/sdk/$sdk" >/dev/null
+(cd "$out/sdk" && zip -q -X -r "../$sdk.zip" "$sdk/include" "$sdk/lib" "$sdk/share")
+
 version=$(sed -n 's/^project(Quavenor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/$stage" \
   -DICON="$PWD/$out/cross/application/quavenor.ico" -DOUTFILE="$PWD/$out/quavenor-setup.exe" \
   scripts/windows/quavenor.nsi
 chmod +x "$out/quavenor-setup.exe" # a program, like quavenor.exe, for Wine as for Windows
-echo "Built $PWD/$out/quavenor-windows-x86_64.zip and $PWD/$out/quavenor-setup.exe"
+echo "Built $PWD/$out/quavenor-windows-x86_64.zip, $PWD/$out/quavenor-setup.exe and" \
+  "$PWD/$out/$sdk.zip"

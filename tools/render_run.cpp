@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -11,7 +11,7 @@
 #include "application/startup.h"
 #include "platform/rtl/sysutils.h"
 #include "plotting/graph2d_2005.h"
-#include "tools/output_file.h"
+#include "tools/picture_output.h"
 #include "tools/png_file.h"
 #include "tools/render_options.h"
 #include "tools/scaled_bitmap.h"
@@ -29,7 +29,7 @@ std::size_t outOfMemoryLength = 0;
 // thrown with no memory left can itself end the process with no word of why.
 [[noreturn]] void OutOfMemory() {
   (void)!write(STDERR_FILENO, outOfMemory, outOfMemoryLength);
-  OutputFile::RemoveTemporaryNow();
+  RemovePictureTemporaryNow();
   _exit(1);
 }
 
@@ -93,21 +93,21 @@ int Run(const RenderCommand& command, const std::vector<std::string>& args) {
     std::printf("%s\n", RenderVersion(command.Name).c_str());
     return 0;
   }
-  // A file-size limit makes a write fail with a reason instead of ending the process.
-  std::signal(SIGXFSZ, SIG_IGN);
+  PreparePictureOutput();
   return Render(command, options);
 }
 
 } // namespace
 
-void EndWhenMemoryRunsOut(const char* name) {
+void EndWhenMemoryRunsOut(std::string_view name) {
   outOfMemoryLength =
-      std::size_t(std::snprintf(outOfMemory, sizeof outOfMemory, "%.200s: out of memory\n", name));
+      std::size_t(std::snprintf(outOfMemory, sizeof outOfMemory, "%.*s: out of memory\n",
+                                int(std::min<std::size_t>(name.size(), 200)), name.data()));
   std::set_new_handler(OutOfMemory);
 }
 
 int RunRenderTool(const RenderCommand& command, const std::vector<std::string>& args) {
-  EndWhenMemoryRunsOut(command.Name.c_str());
+  EndWhenMemoryRunsOut(command.Name);
   try {
     return Run(command, args);
   } catch (const std::bad_alloc&) { // thrown by a library that allocates with no new_handler

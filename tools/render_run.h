@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tools {
@@ -15,7 +16,7 @@ struct RenderCommand {
 
 // From now on, memory running out ends the process with "NAME: out of memory" and status 1,
 // wherever it happens. Allocates nothing, so a program calls it first.
-void EndWhenMemoryRunsOut(const char* name);
+void EndWhenMemoryRunsOut(std::string_view name);
 
 // Runs the tool on the arguments after the command and returns the exit status: 0, 1 when the
 // program cannot draw (a missing face, an error raised by a press, memory running out), 2 for a
