@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Windows build under Wine: builds the zip and the installer (scripts/build-windows.sh) and
 # the Windows suites, then runs the unit, headless and differential suites under Wine, the
-# program itself on Xvfb against the Linux build's quavenor-render, and the installer. Everything
-# runs in a Wine prefix of its own in the build folder; nothing of it is left running.
+# examples built against the SDK, the program itself on Xvfb against the Linux build's
+# quavenor-render, and the installer. Everything runs in a Wine prefix of its own in the build
+# folder; nothing of it is left running.
 # usage: run_windows_tests.sh [LINUX_BUILD [SCREENSHOT_DIR]]
-#   LINUX_BUILD: the Linux build with quavenor-render, x-window-tool and png-compare (build/)
+#   LINUX_BUILD: the Linux build with quavenor-render, x-window-tool, png-compare and the
+#                examples (build/)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 linux=${1:-build} shots=${2:-}
@@ -20,5 +22,6 @@ export WINEPREFIX="$PWD/$cross/wineprefix"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 ctest --test-dir "$cross" --output-on-failure
+tests/windows/sdk_test.sh build-windows/quavenor-sdk-x86_64.zip "$linux"
 tests/windows/e2e_wine.sh "$cross/application/quavenor.exe" "$render" "$xtool" "$compare" $shots
 tests/windows/installer_test.sh build-windows/quavenor-setup.exe "$render" "$xtool" "$compare"
