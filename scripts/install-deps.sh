@@ -12,19 +12,25 @@
 #   windows  cross-building the Windows program and its installer, and running it under Wine
 set -euo pipefail
 
+# The Python module, for Debian's Python.
+python=(pybind11-dev python3-dev)
 run=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev qt6-wayland
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-wine
   libpng-dev
+  "${python[@]}"
 )
+# Its tests and notebooks, and matplotlib for its benchmark.
+python_test=(python3-pytest python3-pil python3-nbclient python3-nbformat python3-ipykernel
+  python3-matplotlib)
 web=(nodejs emscripten binaryen librsvg2-bin pngquant terser)
 package=(build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin)
 # The Windows build needs the native build's glyph-table tool too (run group). Wine runs 64-bit
 # programs only here: the installer is a 64-bit one.
 windows=(g++-mingw-w64-x86-64-posix googletest icoutils nsis zip wine wine64 fonts-wine)
 test=(
-  "${run[@]}" "${web[@]}" "${package[@]}" "${windows[@]}"
+  "${run[@]}" "${web[@]}" "${package[@]}" "${windows[@]}" "${python_test[@]}"
   googletest libgtest-dev libbenchmark-dev libmpfr-dev
   xvfb xdotool x11-utils libx11-dev openbox weston
   clang libclang-rt-14-dev

@@ -43,6 +43,13 @@ expected+=(
   "usr/$libdir/cmake/Quavenor/QuavenorConstructionTargets.cmake"
   usr/share/doc/quavenor/examples/CMakeLists.txt
 )
+# The Python module, where the build has one.
+for module in "$build"/bindings/python/quavenor.*.so; do
+  if [ -e "$module" ]; then expected+=("usr/lib/python3/dist-packages/$(basename "$module")"); fi
+done
+for notebook in "$(dirname "$0")"/../../examples/notebooks/*.ipynb; do
+  expected+=("usr/share/doc/quavenor/examples/notebooks/$(basename "$notebook")")
+done
 for example in "$(dirname "$0")"/../../examples/*.cpp; do
   name=$(basename "$example" .cpp)
   expected+=("usr/share/doc/quavenor/examples/$name.cpp" "usr/share/doc/quavenor/examples/expected/$name.png")
