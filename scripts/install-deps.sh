@@ -25,7 +25,8 @@ run=(
 python_test=(python3-pytest python3-pil python3-nbclient python3-nbformat python3-ipykernel
   python3-matplotlib)
 web=(nodejs emscripten binaryen librsvg2-bin pngquant terser)
-package=(build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin)
+package=(build-essential dpkg-dev debhelper dh-python fakeroot lintian desktop-file-utils appstream
+  librsvg2-bin)
 # The Windows build needs the native build's glyph-table tool too (run group). Wine runs 64-bit
 # programs only here: the installer is a 64-bit one.
 windows=(g++-mingw-w64-x86-64-posix googletest icoutils nsis zip wine wine64 fonts-wine)
