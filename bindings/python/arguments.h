@@ -53,6 +53,13 @@ private:
   std::array<py::handle, N> values_{};
 };
 
+// A colour given as it nearly always is, a plain int from 0 to 255, for an operation's quick
+// overload: anything else falls through to the overload that matches arguments by name and says
+// what is wrong with them.
+struct PlainColour {
+  std::uint8_t Value;
+};
+
 // Raises TypeError with "function: message".
 [[noreturn]] void RaiseTypeError(const char* function, const std::string& message);
 
@@ -77,3 +84,19 @@ void Arguments<N>::Match(const py::args& args, const py::kwargs& kwargs, std::si
 }
 
 } // namespace quavenor_python
+
+namespace pybind11::detail {
+
+template <> struct type_caster<quavenor_python::PlainColour> {
+  PYBIND11_TYPE_CASTER(quavenor_python::PlainColour, const_name("int"));
+  bool load(handle source, bool) {
+    if (!PyLong_CheckExact(source.ptr())) return false;
+    int overflow = 0;
+    const long v = PyLong_AsLongAndOverflow(source.ptr(), &overflow);
+    if (overflow != 0 || v < 0 || v > 255) return false;
+    value.Value = std::uint8_t(v);
+    return true;
+  }
+};
+
+} // namespace pybind11::detail

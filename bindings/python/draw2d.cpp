@@ -169,6 +169,11 @@ void AddSurfaceAndMapping(py::class_<Plot, PlotHolder>& c) {
 }
 
 void AddLines(py::class_<Plot, PlotHolder>& c) {
+  // The usual calls of the operations that constructions repeat in loops, TPoint3s and plain
+  // ints, take the quick way: pybind11 converts them without making the tuple and the dictionary
+  // of named arguments. Any other call goes on to the next overload, which names what it refuses.
+  c.def("Segment", [](Plot& p, const TPoint3& P, const TPoint3& Q, PlainColour R, PlainColour G,
+                      PlainColour B) { p.Draw2D().Segment(P, Q, R.Value, G.Value, B.Value); });
   c.def(
       "Segment",
       [](Plot& p, const py::args& a, const py::kwargs& k) {
@@ -199,6 +204,10 @@ void AddLines(py::class_<Plot, PlotHolder>& c) {
       },
       "VerticalLine(Y1, Y2, X, R, G, B)\n\nThe segment from (X, Y1) to (X, Y2), drawn as Segment "
       "draws it.");
+  c.def("Triangle", [](Plot& p, const TPoint3& P1, const TPoint3& P2, const TPoint3& P3,
+                       PlainColour R, PlainColour G, PlainColour B) {
+    p.Draw2D().Triangle(P1, P2, P3, R.Value, G.Value, B.Value);
+  });
   c.def(
       "Triangle",
       [](Plot& p, const py::args& a, const py::kwargs& k) {
