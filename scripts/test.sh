@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suites and the end-to-end tests in
 # a normal build with the hardware extended format, all of them again with the software format
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build with its suites, the
-# program and the installer under Wine, the page in headless Chromium with the suites under Node,
-# each fuzz target for a bounded time (QUAVENOR_FUZZ_SECONDS, default 30), the headless suites
-# cross-built for aarch64 under qemu, and the Debian package under lintian.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the Python notebooks with the software
+# format, the Windows build with its suites, the program and the installer under Wine, the page
+# in headless Chromium with the suites under Node, each fuzz target for a bounded time
+# (QUAVENOR_FUZZ_SECONDS, default 30), the headless suites cross-built for aarch64 under qemu,
+# and the Debian packages under lintian.
 # Any failure ends the run with a non-zero status; each stage says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,14 @@ cmake --build build-asan -j "$jobs"
 # objects must all be freed.
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The Python module and its notebooks again with the software extended format (the sanitizer
+# build leaves the module out): the notebooks' pictures must be the C++ examples' own here too.
+stage "Python notebooks with the software extended format"
+cmake -S . -B build-py-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAVENOR_SOFT_EXTENDED=ON \
+  -DQUAVENOR_WITH_QT=OFF -DQUAVENOR_BENCHMARKS=OFF >/dev/null
+cmake --build build-py-soft -j "$jobs" --target quavenor_python quavenor-render
+ctest --test-dir build-py-soft -R '^python_' --output-on-failure
 
 # Windows: the zip and the installer cross-built with mingw-w64, the suites, the program and the
 # installer under Wine in a prefix of their own; the pictures are compared with build/'s.
