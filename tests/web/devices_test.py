@@ -120,6 +120,23 @@ class Devices(PageTestCase):
                 self.assertAlmostEqual((right - left) * ratio, 500 * pixels, delta=0.01)
                 self.assert_shown_on_screen(canvas, self.pictures[1, pixels], "the screen after a tap")
 
+    def test_the_windows_return_to_their_places_when_the_stacked_layout_ends(self):
+        # A laptop's browser narrowed and widened again, and a phone turned to landscape.
+        for name, wide, narrow, ratio, touch in [("laptop", (1366, 768), (500, 768), 1, False),
+                                                 ("phone", (740, 360), (360, 740), 3, True)]:
+            with self.subTest(device=name):
+                self.emulate(*wide, ratio, touch)
+                self.open(self.url)
+                places = self.browser.execute_script(WINDOW_BOXES)
+                self.emulate(*narrow, ratio, touch)
+                WebDriverWait(self.browser, WAIT_SECONDS).until(
+                    lambda b: b.execute_script(WINDOW_BOXES) != places, "the windows never stacked")
+                self.emulate(*wide, ratio, touch)
+                WebDriverWait(self.browser, WAIT_SECONDS).until(
+                    lambda b: b.execute_script(WINDOW_BOXES) == places,
+                    f"the windows stand elsewhere: {self.browser.execute_script(WINDOW_BOXES)}, "
+                    f"not {places}")
+
     def test_a_phone_sees_the_sketch_fitted_at_once_and_until_the_windows_show(self):
         # A server of its own, with no service worker between the page and the network.
         server, url = serve_site()
