@@ -3,5 +3,5 @@
 #include "platform/qt/qt_toolkit.h"
 
 int main(int, char** argv) {
-  return application::RunWithWindows("quavenor", argv[0], qtws::kToolkit);
+  return application::RunWithWindows("quavenor", "quavenor-render", argv[0], qtws::kToolkit);
 }

@@ -12,12 +12,14 @@
 
 namespace application {
 
-int RunWithWindows(const std::string& name, char* program, const vcl::TToolkit& toolkit) {
+int RunWithWindows(const std::string& name, const std::string& pictureCommand, char* program,
+                   const vcl::TToolkit& toolkit) {
   const auto fail = [&name](const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), rtl::Printable(message).c_str());
     return 1;
   };
-  if (const std::optional<std::string> problem = toolkit.ChooseDisplay()) return fail(*problem);
+  if (const std::optional<std::string> problem = toolkit.ChooseDisplay())
+    return fail(*problem + "; " + pictureCommand + " FILE.png draws the picture without one");
   // Command-line arguments have no effect: not even the toolkit is shown them. The toolkit
   // keeps a reference to the count for its whole life, which this frame outlives.
   int toolkitArgc = 1;

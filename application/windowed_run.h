@@ -9,8 +9,10 @@
 namespace application {
 
 // Returns 1 after one line on standard error, starting with the program's name, when no display
-// can be used or a face is missing; otherwise the program ends with the message loop (exit code
-// 0) and this never returns.
-int RunWithWindows(const std::string& name, char* program, const vcl::TToolkit& toolkit);
+// can be used (the line names the command that draws the picture without one, `pictureCommand`)
+// or a face is missing; otherwise the program ends with the message loop (exit code 0) and this
+// never returns.
+int RunWithWindows(const std::string& name, const std::string& pictureCommand, char* program,
+                   const vcl::TToolkit& toolkit);
 
 } // namespace application

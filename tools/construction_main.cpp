@@ -35,5 +35,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), rtl::Printable(problem).c_str());
     return 1;
   }
-  return application::RunWithWindows(name, argv[0], *toolkit);
+  return application::RunWithWindows(name, name + " --render", argv[0], *toolkit);
 }

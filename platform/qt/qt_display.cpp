@@ -161,16 +161,15 @@ public:
 
   // Why neither display asked for can be used.
   std::string Problem() const {
-    const std::string hint = "; quavenor-render FILE.png draws the picture without one";
     const char* waylandName = Environment("WAYLAND_DISPLAY");
     const std::string wayland = "cannot use the Wayland display " +
                                 Quoted(waylandName ? waylandName : "wayland-0") + " (" +
                                 waylandProblem_ + ")";
     const std::string x = "cannot open the display " + Quoted(Environment("DISPLAY"));
-    if (waylandWanted_ && xWanted_) return wayland + " and " + x + hint;
-    if (waylandWanted_) return wayland + hint;
-    if (xWanted_) return x + hint;
-    return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)" + hint;
+    if (waylandWanted_ && xWanted_) return wayland + " and " + x;
+    if (waylandWanted_) return wayland;
+    if (xWanted_) return x;
+    return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
   }
 
 private:

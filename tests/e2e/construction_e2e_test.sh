@@ -25,4 +25,14 @@ check "starts again" start
 "$xtool" close "$plot"
 check "closing the plot window ends with code 0" finished_with 0
 
+# Without a display, one line that names the construction's own way to its picture.
+no_display_says_render() {
+  local out code
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$construction" 2>&1); code=$?
+  [ "$code" = 1 ] && [ "$(wc -l <<<"$out")" = 1 ] &&
+    [[ $out == *"$(basename "$construction") --render FILE.png draws the picture without one" ]] ||
+    { echo "  status $code: $out"; return 1; }
+}
+check "no display: one line naming --render, status 1" no_display_says_render
+
 report
