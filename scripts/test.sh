@@ -64,10 +64,10 @@ cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAVENOR_WITH_QT=OFF -DQUAVENOR_BENCHMARKS=OFF >/dev/null
 cmake --build build-aarch64 -j "$jobs"
 # qemu-user never ends a forked child that sends itself a signal (the child spins), so the test
-# of the picture tool's signal handling runs natively only; the limit turns any other such hang
-# into a failure.
+# of the picture tool's signal handling (and its rerun on a construction's --render) runs natively
+# only; the limit turns any other such hang into a failure.
 ctest --test-dir build-aarch64 --output-on-failure -j "$jobs" --timeout 900 \
-  -E '^RenderToolRun\.EndingSignalsRemoveTheTemporaryFile$'
+  -E '^(Construction\.)?RenderToolRun\.EndingSignalsRemoveTheTemporaryFile$'
 pictures=$(mktemp -d)
 trap 'rm -rf "$pictures"' EXIT
 for presses in 1 2; do
