@@ -17,13 +17,13 @@ NOTEBOOKS = sorted((SOURCE / "examples" / "notebooks").glob("*.ipynb"))
 
 @pytest.fixture(scope="module")
 def kernel(tmp_path_factory, monkeypatch_module):
-    """A kernel spec that runs this very interpreter, whatever else comes first on PATH."""
-    spec = tmp_path_factory.mktemp("jupyter") / "kernels" / "quavenor-test"
-    spec.mkdir(parents=True)
-    (spec / "kernel.json").write_text(json.dumps({
+    """A Jupyter kernel that runs this very interpreter, whatever else comes first on PATH."""
+    folder = tmp_path_factory.mktemp("jupyter") / "kernels" / "quavenor-test"
+    folder.mkdir(parents=True)
+    (folder / "kernel.json").write_text(json.dumps({
         "argv": [sys.executable, "-m", "ipykernel_launcher", "-f", "{connection_file}"],
         "display_name": "Quavenor tests", "language": "python"}))
-    monkeypatch_module.setenv("JUPYTER_PATH", str(spec.parents[1]))
+    monkeypatch_module.setenv("JUPYTER_PATH", str(folder.parents[1]))
     return "quavenor-test"
 
 
