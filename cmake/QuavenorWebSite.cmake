@@ -6,6 +6,7 @@ set(QUAVENOR_WINDOW_SKETCH "" CACHE FILEPATH
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(PNGQUANT pngquant REQUIRED)
 find_program(TERSER terser REQUIRED)
+find_program(ESBUILD esbuild REQUIRED)
 
 # The site (target `site`, folder site/ of the build): the page, the given program beside it as
 # quavenor.js and quavenor.wasm (the names the page loads), and the service worker; every file
@@ -22,20 +23,41 @@ function(add_web_site program)
     COMMAND ${CMAKE_COMMAND} -DPAGE=${page}/index.html -DSKETCH=${QUAVENOR_WINDOW_SKETCH}
       -DOUTPUT=${site}/index.html -P ${page}/fill_window_sketch.cmake
     DEPENDS ${page}/index.html ${QUAVENOR_WINDOW_SKETCH} ${page}/fill_window_sketch.cmake)
-  set(copied quavenor.css manifest.webmanifest)
+  set(copied quavenor.css manifest.webmanifest lab.html lab.css)
   foreach(file ${copied})
     add_custom_command(OUTPUT ${site}/${file}
       COMMAND ${CMAKE_COMMAND} -E copy ${page}/${file} ${site}/${file}
       DEPENDS ${page}/${file})
   endforeach()
   set(site_names index.html ${copied})
-  # The page's script as the browser gets it: without its comments and with short local names.
-  # Debian's terser finds its modules through NODE_PATH.
-  add_custom_command(OUTPUT ${site}/quavenor_page.js
-    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${page}/quavenor_page.js
-      --compress --mangle --output ${site}/quavenor_page.js
-    DEPENDS ${page}/quavenor_page.js)
-  list(APPEND site_names quavenor_page.js)
+  # The pages' scripts as the browser gets them: without their comments and with short local
+  # names. Debian's terser finds its modules through NODE_PATH.
+  foreach(script ${page}/quavenor_page.js ${page}/lab_page.js ${page}/lab_worker.js
+      ${PROJECT_SOURCE_DIR}/bindings/web/draw2d.js)
+    get_filename_component(name ${script} NAME)
+    add_custom_command(OUTPUT ${site}/${name}
+      COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${script}
+        --compress --mangle --output ${site}/${name}
+      DEPENDS ${script})
+    list(APPEND site_names ${name})
+  endforeach()
+  # The lab's editor, from the packages that platform/web/lab_editor/package-lock.json pins
+  # (scripts/build-web.sh installs them), in one script and one style sheet.
+  set(editor ${page}/lab_editor)
+  add_custom_command(OUTPUT ${site}/lab_editor.js ${site}/lab_editor.css
+    COMMAND ${ESBUILD} ${editor}/editor.js --bundle --minify --format=iife --target=es2020
+      --log-level=warning --outfile=${site}/lab_editor.js
+    DEPENDS ${editor}/editor.js ${editor}/package-lock.json)
+  list(APPEND site_names lab_editor.js lab_editor.css)
+  # The examples in JavaScript, the lab's starting points.
+  file(GLOB lab_examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/lab/*.js)
+  foreach(example ${lab_examples})
+    get_filename_component(name ${example} NAME)
+    add_custom_command(OUTPUT ${site}/examples/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${example} ${site}/examples/${name}
+      DEPENDS ${example})
+    list(APPEND site_names examples/${name})
+  endforeach()
   # The page's icons are the program's own: the drawing, and pictures of it for an installed
   # page, one with room around it for the shapes that a phone cuts icons to. The drawing has a
   # handful of colours: 32 in a palette keep its edges smooth at a third of the bytes.

@@ -24,7 +24,7 @@ run=(
 # Its tests and notebooks, and matplotlib for its benchmark.
 python_test=(python3-pytest python3-pil python3-nbclient python3-nbformat python3-ipykernel
   python3-matplotlib)
-web=(nodejs emscripten binaryen librsvg2-bin pngquant terser)
+web=(nodejs emscripten binaryen librsvg2-bin pngquant terser esbuild)
 package=(build-essential dpkg-dev debhelper dh-python fakeroot lintian desktop-file-utils appstream
   librsvg2-bin)
 # The Windows build needs the native build's glyph-table tool too (run group). Wine runs 64-bit

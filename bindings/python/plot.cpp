@@ -1,6 +1,6 @@
 #include "bindings/python/plot.h"
 
-#include "platform/vcl/layout.h"
+#include "application/fresh_plot.h"
 #include "tools/png_file.h"
 #include "tools/scaled_bitmap.h"
 
@@ -19,15 +19,7 @@ template <class Write> auto Scaled(plotting::TDraw2D& form, int scale, Write wri
 
 } // namespace
 
-Plot::Plot() : form_(std::make_unique<plotting::TDraw2D>(nullptr)) {
-  // The steps of the control window's creation handler that shape the surface; the window's
-  // caption and place do not show in a picture.
-  vcl::LoadLayout(*form_, plotting::TDraw2D::StoredLayout());
-  form_->SetClientWidth(500);
-  form_->SetClientHeight(500);
-  form_->SetDrawingSize(500, 500);
-  form_->ClearPlot(255, 255, 255);
-}
+Plot::Plot() : form_(application::MakeFreshPlot()) {}
 
 Plot::~Plot() = default;
 
