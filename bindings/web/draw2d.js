@@ -182,11 +182,13 @@ function makeDraw2DFace(program) {
     });
   });
 
-  const Pen = Object.defineProperty({}, "Width", {
+  // Frozen, as are Image1, its Canvas and Draw2D: a misspelt name raises instead of being
+  // quietly added.
+  const Pen = Object.freeze(Object.defineProperty({}, "Width", {
     enumerable: true,
     get: () => call("pen_width"),
     set: (v) => call("set_pen_width", int32(v, "Pen.Width")),
-  });
+  }));
   const Image1 = { Canvas: Object.freeze({ Pen }) };
   Object.defineProperty(Image1, "Width", { enumerable: true, get: () => call("image_width") });
   Object.defineProperty(Image1, "Height", { enumerable: true, get: () => call("image_height") });

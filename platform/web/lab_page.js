@@ -233,6 +233,10 @@ async function start() {
   });
 }
 
+// A new plot is white, as the program's is.
+const context = plot.getContext("2d");
+context.fillStyle = "#fff";
+context.fillRect(0, 0, plot.width, plot.height);
 fitPlot();
 addEventListener("resize", fitPlot);
 start();

@@ -19,15 +19,14 @@ self.addEventListener("activate", (event) => {
 });
 
 // The network first, so that every visit online gets the newest files together; the kept ones
-// when it fails. The page itself answers for any of its addresses.
+// when it fails. A page of the site answers for its own address, the program's page for any
+// other.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== location.origin) return;
   event.respondWith(fetch(request).catch(async () => {
     const cache = await caches.open(CACHE);
-    const kept = request.mode === "navigate"
-      ? await cache.match("./")
-      : await cache.match(request, { ignoreSearch: true });
-    return kept || Response.error();
+    const kept = await cache.match(request, { ignoreSearch: true });
+    return kept || (request.mode === "navigate" && (await cache.match("./"))) || Response.error();
   }));
 });

@@ -80,7 +80,7 @@ return [canvas.width, canvas.height, btoa(text)];
 
 class PageTestCase(unittest.TestCase):
     """One browser and one server for a class of tests; quavenor-render's pictures after one
-    and two presses, at the scales the class names."""
+    and two presses, at the scales the class names (none for a class that needs none)."""
 
     SCALES = (1,)
 
@@ -95,7 +95,8 @@ class PageTestCase(unittest.TestCase):
                 subprocess.run([RENDER, "--presses", str(presses), "--scale", str(scale), png],
                                check=True)
                 cls.pictures[presses, scale] = read_png_rgb(png)
-        cls.pictures.update({presses: cls.pictures[presses, 1] for presses in (1, 2)})
+        if 1 in cls.SCALES:
+            cls.pictures.update({presses: cls.pictures[presses, 1] for presses in (1, 2)})
         cls.browser = start_chromium()
 
     @classmethod

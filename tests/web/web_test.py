@@ -245,7 +245,9 @@ class QuavenorPage(PageTestCase):
         with open(os.path.join(SITE, "service-worker.js"), encoding="utf-8") as f:
             worker = f.read()
         files = json.loads(re.search(r"const FILES = (\[.*\]);", worker).group(1))
-        self.assertEqual(sorted(files), sorted(set(os.listdir(SITE)) - {"service-worker.js"}))
+        kept = [os.path.relpath(os.path.join(folder, name), SITE)
+                for folder, _, names in os.walk(SITE) for name in names]
+        self.assertEqual(sorted(files), sorted(set(kept) - {"service-worker.js"}))
 
 
 class CacheName(unittest.TestCase):
