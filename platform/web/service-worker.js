@@ -5,8 +5,11 @@
 const CACHE = "quavenor-@BUILD@";
 const FILES = [@FILES@];
 
+// The files are asked of the server itself, past the browser's HTTP cache: a copy of the site that
+// kept its files' times would otherwise let a new build keep old files under its new name.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(["./", ...FILES])));
+  const requests = ["./", ...FILES].map((file) => new Request(file, { cache: "reload" }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(requests)));
   self.skipWaiting();
 });
 
@@ -18,13 +21,13 @@ self.addEventListener("activate", (event) => {
   })());
 });
 
-// The network first, so that every visit online gets the newest files together; the kept ones
-// when it fails. A page of the site answers for its own address, the program's page for any
-// other.
+// The network first, so that every visit online gets the newest files together (checked with the
+// server, not taken from the HTTP cache as they are); the kept ones when it fails. A page of the
+// site answers for its own address, the program's page for any other.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== location.origin) return;
-  event.respondWith(fetch(request).catch(async () => {
+  event.respondWith(fetch(request, { cache: "no-cache" }).catch(async () => {
     const cache = await caches.open(CACHE);
     const kept = await cache.match(request, { ignoreSearch: true });
     return kept || (request.mode === "navigate" && (await cache.match("./"))) || Response.error();

@@ -4,11 +4,15 @@ quavenor-render's pictures, the end of the program and the error box, the page's
 moving windows, accessibility, and the files that make the site installable.
 
 usage: web_test.py SITE_DIR HOOKS_JS QUAVENOR_RENDER   (page_fixture.py says what they are)"""
+import functools
+import http.server
 import json
 import os
 import re
+import shutil
 import subprocess
 import tempfile
+import threading
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -248,6 +252,67 @@ class QuavenorPage(PageTestCase):
         kept = [os.path.relpath(os.path.join(folder, name), SITE)
                 for folder, _, names in os.walk(SITE) for name in names]
         self.assertEqual(sorted(files), sorted(set(kept) - {"service-worker.js"}))
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class StaleBuild(PageTestCase):
+    """A site copied keeping its files' times and served with Last-Modified and no Cache-Control,
+    which the browser's HTTP cache keeps for long: a new build must still reach the visitor."""
+
+    SCALES = ()
+
+    def test_a_new_build_copied_with_old_times_replaces_the_old_one(self):
+        with tempfile.TemporaryDirectory() as folder:
+            site = os.path.join(folder, "site")
+            shutil.copytree(SITE, site)
+            def stamp(when):
+                for root, _, names in os.walk(site):
+                    for name in names:
+                        os.utime(os.path.join(root, name), (when, when))
+            stamp(1_600_000_000)
+            handler = functools.partial(QuietHandler, directory=site)
+            server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            url = f"http://127.0.0.1:{server.server_address[1]}/"
+            try:
+                self.open(url)
+                old_cache = self.browser.execute_async_script(
+                    "const done = arguments[0];"
+                    "navigator.serviceWorker.ready.then(() => caches.keys()).then((k) => done(k));")
+                # The next build: another style sheet, so another cache name.
+                with open(os.path.join(site, "quavenor.css"), "a", encoding="utf-8") as f:
+                    f.write("/* the next build */\n")
+                worker = os.path.join(site, "service-worker.js")
+                with open(worker, encoding="utf-8") as f:
+                    text = f.read()
+                with open(worker, "w", encoding="utf-8") as f:
+                    f.write(re.sub(r'const CACHE = "quavenor-[0-9a-f]+"', 'const CACHE = "quavenor-next"', text))
+                stamp(1_600_100_000)
+                self.open(url)
+                kept = self.browser.execute_async_script("""
+                  const done = arguments[0];
+                  (async () => {
+                    const registration = await navigator.serviceWorker.getRegistration();
+                    await registration.update();
+                    // The new worker is active once it has dropped the old build's cache.
+                    while ((await caches.keys()).join() !== 'quavenor-next')
+                      await new Promise((r) => setTimeout(r, 50));
+                    const cache = await caches.open('quavenor-next');
+                    const inCache = await (await cache.match('quavenor.css')).text();
+                    const fetched = await (await fetch('quavenor.css')).text();
+                    return [inCache, fetched];
+                  })().then(done, (e) => done(String(e)));""")
+            finally:
+                server.shutdown()
+                server.server_close()
+        self.assertEqual(len(old_cache), 1)
+        self.assertIsInstance(kept, list, kept)
+        self.assertIn("the next build", kept[0], "the new cache holds the new style sheet")
+        self.assertIn("the next build", kept[1], "the page gets the new style sheet")
 
 
 class CacheName(unittest.TestCase):
