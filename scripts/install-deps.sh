@@ -29,7 +29,7 @@ package=(build-essential dpkg-dev debhelper dh-python fakeroot lintian desktop-f
   librsvg2-bin)
 # The Windows build needs the native build's glyph-table tool too (run group). Wine runs 64-bit
 # programs only here: the installer is a 64-bit one.
-windows=(g++-mingw-w64-x86-64-posix googletest icoutils nsis zip wine wine64 fonts-wine)
+windows=(g++-mingw-w64-x86-64-posix googletest icoutils nsis zip unzip wine wine64 fonts-wine)
 test=(
   "${run[@]}" "${web[@]}" "${package[@]}" "${windows[@]}" "${python_test[@]}"
   googletest libgtest-dev libbenchmark-dev libmpfr-dev

@@ -1,10 +1,12 @@
 #include "platform/win32/win32_widgetset.h"
 
+#include "platform/win32/win32_faces.h"
 #include "platform/win32/win32_peers.h"
 
 namespace win32ws {
 
 Win32WidgetSet::Win32WidgetSet() {
+  LoadMissingFaces(); // before any control asks for its font
   RegisterFormClass();
   RegisterExtControlClasses();
 }

@@ -26,6 +26,23 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; The files of the folder "fonts": the faces the windows name, for a system that lacks them, and
+; their licence. Each is given to the macro named.
+!macro FOR_EACH_FONT_FILE DO
+  !insertmacro ${DO} sserife.fon
+  !insertmacro ${DO} sserifee.fon
+  !insertmacro ${DO} smalle.fon
+  !insertmacro ${DO} smallee.fon
+  !insertmacro ${DO} symbol.ttf
+  !insertmacro ${DO} LICENSE.txt
+!macroend
+!macro INSTALL_FONT_FILE FILE
+  File "${STAGE}\fonts\${FILE}"
+!macroend
+!macro DELETE_FONT_FILE FILE
+  Delete "$INSTDIR\fonts\${FILE}"
+!macroend
+
 Section
   SetShellVarContext current
   SetOutPath "$INSTDIR"
@@ -33,6 +50,8 @@ Section
   File "${STAGE}\LICENSE.txt"
   File "${STAGE}\README.txt"
   File "/oname=quavenor.ico" "${ICON}"
+  SetOutPath "$INSTDIR\fonts"
+  !insertmacro FOR_EACH_FONT_FILE INSTALL_FONT_FILE
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortCut "$SMPROGRAMS\Quavenor.lnk" "$INSTDIR\quavenor.exe" "" "$INSTDIR\quavenor.ico" 0
   ; Listed under the user's installed apps, with a silent way out.
@@ -53,6 +72,8 @@ Section "Uninstall"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\quavenor.ico"
+  !insertmacro FOR_EACH_FONT_FILE DELETE_FONT_FILE
+  RMDir "$INSTDIR\fonts"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   ; The user's programs folder goes too when nothing else is in it.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installer under Wine: installs silently (/S) for the user, with the program, its licence,
-# README, icon and uninstaller and a Start-menu entry; the installed program starts, draws as
-# quavenor-render does and ends with code 0; the uninstaller (/S) takes away every file the
+# README, icon, faces and uninstaller and a Start-menu entry; the installed program starts, draws
+# as quavenor-render does and ends with code 0; the uninstaller (/S) takes away every file the
 # installer put there and its entry among the installed apps. WINEPREFIX names the prefix.
 # usage: installer_test.sh QUAVENOR-SETUP.EXE QUAVENOR_RENDER X_WINDOW_TOOL PNG_COMPARE
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -26,7 +26,8 @@ check "installs silently" "$quavenor" "$setup" /S
 folder=$(find "$WINEPREFIX/drive_c/users" -ipath '*/AppData/Local/Programs/Quavenor' -type d)
 menu=$(find "$WINEPREFIX/drive_c/users" -ipath '*/Start Menu/Programs/Quavenor.lnk')
 files_are() { [ "$(cd "$folder" && ls | sort | tr '\n' ' ')" = "$1" ]; }
-check "into the user's programs folder" files_are "LICENSE.txt README.txt quavenor.exe quavenor.ico uninstall.exe "
+check "into the user's programs folder" files_are \
+  "LICENSE.txt README.txt fonts quavenor.exe quavenor.ico uninstall.exe "
 check "with a Start-menu entry" test -f "$menu"
 check "listed among the installed apps" registered
 "$render" --presses 1 "$work/truth1.png" || exit 1
