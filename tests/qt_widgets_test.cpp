@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -157,6 +158,42 @@ TEST_F(QtWidgets, CaptionsInTheDescribedFaces) {
   }
   // Error boxes and anything else the toolkit writes: "MS Sans Serif" at 8 points.
   EXPECT_EQ(QApplication::font().family(), "MS Sans Serif");
+}
+
+// The control window as the Win32 build shows it under Wine with the faces, at start with the
+// focus on "Draw" (tests/fixtures/README.md): every pixel, by region, but the copyright sign's,
+// which Wine draws as its sign for a missing glyph.
+TEST_F(QtWidgets, ControlWindowLooksAsThePlatformDrawsIt) {
+  QWidget* panel = TopLevel("Control Panel");
+  ASSERT_TRUE(panel);
+  panel->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+  const QImage shown = panel->grab().toImage();
+  const QImage platform(
+      QStringLiteral(QUAVENOR_SOURCE_DIR "/tests/fixtures/control_panel_wine.png"));
+  ASSERT_EQ(shown.size(), platform.size());
+  const QRect sign(7, 51, 11, 15);
+  struct Region {
+    const char* name;
+    QRect rect;
+  } regions[] = {
+      {"Draw: bevel, focus mark, caption", QRect(7, 7, 72, 33)},
+      {"Exit: bevel, caption", QRect(91, 7, 59, 33)},
+      {"the credit text", QRect(20, 51, 74, 15)},
+  };
+  std::map<std::string, int> differing;
+  for (const Region& r : regions)
+    differing[r.name] = 0;
+  differing["elsewhere"] = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      if (sign.contains(x, y) || shown.pixel(x, y) == platform.pixel(x, y)) continue;
+      const Region* in = std::find_if(std::begin(regions), std::end(regions),
+                                      [&](const Region& r) { return r.rect.contains(x, y); });
+      ++differing[in == std::end(regions) ? "elsewhere" : in->name];
+    }
+  for (const auto& [region, count] : differing)
+    EXPECT_EQ(count, 0) << "pixels differing in " << region;
 }
 
 TEST_F(QtWidgets, WindowsNameTheInstalledLauncherEntry) {

@@ -1,6 +1,7 @@
 // The peers of the standard controls: TButton as a push button, TStaticText as a label.
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 #include "platform/qt/qt_peers.h"
@@ -26,10 +27,24 @@ protected:
   }
 };
 
+// The platform takes its buttons' colours from the system; these are the ones the Win32 build
+// shows under Wine, which the windows are compared with: the face, and the bevel's light and
+// dark edges, outer and inner.
+void ApplyButtonColors(QWidget& button) {
+  QPalette palette = button.palette();
+  palette.setColor(QPalette::Button, QColor(245, 245, 245));
+  palette.setColor(QPalette::Light, QColor(255, 255, 255));
+  palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
+  palette.setColor(QPalette::Dark, QColor(166, 166, 166));
+  palette.setColor(QPalette::Shadow, QColor(106, 106, 106));
+  button.setPalette(palette);
+}
+
 class ButtonPeer : public WidgetPeer<PushButton> {
 public:
   explicit ButtonPeer(vcl::TButton& button)
       : WidgetPeer(button, new PushButton(ParentWidget(button))) {
+    ApplyButtonColors(*widget_);
     QObject::connect(widget_, &QPushButton::clicked, [&button] { button.Click(); });
   }
   void CaptionChanged() override { widget_->setText(CaptionOf(control_)); }
@@ -37,8 +52,12 @@ public:
 
 class StaticTextPeer : public WidgetPeer<QLabel> {
 public:
+  // The platform's static control writes its text from its top left corner; a label would
+  // centre it in the control's height.
   explicit StaticTextPeer(vcl::TStaticText& text)
-      : WidgetPeer(text, new QLabel(ParentWidget(text))) {}
+      : WidgetPeer(text, new QLabel(ParentWidget(text))) {
+    widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
   void StyleChanged() override {
     WidgetPeer::StyleChanged();
     ApplyColors(*widget_, control_);

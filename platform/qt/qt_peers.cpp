@@ -1,6 +1,11 @@
 #include "platform/qt/qt_peers.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOption>
+#include <qdrawutil.h>
 
 #include "platform/text/code_page.h"
 
@@ -25,6 +30,41 @@ void ApplyColors(QWidget& w, vcl::TControl& control) {
 QWidget* ParentWidget(vcl::TControl& control) {
   auto* peer = control.Parent() ? dynamic_cast<QtPeer*>(control.Parent()->Peer()) : nullptr;
   return peer ? peer->Widget() : nullptr;
+}
+
+namespace {
+
+// The "Windows" style draws a raised button with the face's colour as the inner light edge and
+// its focus mark a pixel further in; the platform's button has an edge of its own colour there
+// and the mark right inside the two-pixel bevel.
+class PlatformButtons : public QProxyStyle {
+public:
+  PlatformButtons() : QProxyStyle(QStringLiteral("Windows")) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelButtonCommand && !(option->state & (State_Sunken | State_On))) {
+      qDrawWinPanel(painter, option->rect, option->palette, false,
+                    &option->palette.brush(QPalette::Button));
+      return;
+    }
+    const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+    if (element == PE_FrameFocusRect && focus && qobject_cast<const QPushButton*>(widget)) {
+      QStyleOptionFocusRect mark = *focus;
+      mark.rect = widget->rect().adjusted(2, 2, -2, -2);
+      QProxyStyle::drawPrimitive(element, &mark, painter, widget);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+};
+
+} // namespace
+
+QStyle* ClassicStyle() {
+  // Made once and kept for the process's life, as widgets do not own their style.
+  static QStyle* const style = new PlatformButtons;
+  return style;
 }
 
 } // namespace qtws

@@ -8,6 +8,7 @@
 #include <QAccessibleInterface>
 #include <QColor>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 #include "platform/qt/qt_fonts.h"
@@ -43,11 +44,17 @@ QString CaptionOf(vcl::TControl& control);
 void ApplyColors(QWidget& w, vcl::TControl& control);
 // The widget of the control's parent, or null for a window.
 QWidget* ParentWidget(vcl::TControl& control);
+// The platform's classic look, which the windows' widgets are drawn in: Qt's own "Windows"
+// style, its buttons with the platform's two-pixel bevel and dotted focus mark.
+QStyle* ClassicStyle();
 
 // A peer owning one widget of type W; the control's state reaches it through Sync.
 template <class W> class WidgetPeer : public QtPeer {
 public:
-  WidgetPeer(vcl::TControl& control, W* widget) : control_(control), widget_(widget) {}
+  WidgetPeer(vcl::TControl& control, W* widget) : control_(control), widget_(widget) {
+    // A style set on a widget does not pass to its children, so each widget takes it.
+    widget_->setStyle(ClassicStyle());
+  }
   ~WidgetPeer() override { delete widget_; }
 
   QWidget* Widget() const override { return widget_; }
