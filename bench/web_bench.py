@@ -3,8 +3,11 @@
 headless Chromium, one press of "Draw" in the page, and the site's size with and without gzip;
 then, side by side with a plain-canvas page of the same scene (web/plain_canvas.html, loads
 alternating in one run), the time until each page is ready and from a click on Draw to the next
-frame; and Lighthouse's scores on its mobile and desktop profiles (npm, pinned by
-web/package-lock.json, installed here with npm ci). The machine's load stands beside each figure.
+frame; the lab side by side with a plain-canvas page that runs the same examples in its own
+script (web/plain_lab.html): the time until each is ready and from Run to the painted picture;
+and Lighthouse's scores for the page and the lab on its mobile and desktop profiles (npm, pinned
+by web/package-lock.json, installed here with npm ci). The machine's load stands beside each
+figure.
 
 The browser first runs the program's code as its quick first translation and optimises the
 parts that run often in the background, so a press costs more while the page is new: the first
@@ -37,7 +40,9 @@ BATCHES, BATCH_PRESSES = 20, 250
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PLAIN_PAGE = os.path.join(HERE, "web", "plain_canvas.html")
+PLAIN_LAB = os.path.join(HERE, "web", "plain_lab.html")
 SIDE_BY_SIDE_ROUNDS = 15
+LAB_ROUNDS = 5
 WARM_UP_CLICKS = 5
 
 
@@ -47,6 +52,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def translate_path(self, path):
         if path.split("?", 1)[0] == "/plain/":
             return PLAIN_PAGE
+        if path.split("?", 1)[0] == "/plain-lab/":
+            return PLAIN_LAB
         return super().translate_path(path)
 
     def log_message(self, *args):
@@ -86,6 +93,55 @@ def side_by_side(browser, url):
     return ready, click, loads
 
 
+# From a click on Run to the frame after the picture is on the canvas: the lab's next run ends
+# (body's data-runs changes), the plain page draws in the click.
+RUN_TO_FRAME = """
+const done = arguments[0];
+const start = performance.now();
+const frame = () => requestAnimationFrame(() => done(performance.now() - start));
+if (document.body.dataset.run !== undefined) {
+  const runs = document.body.dataset.runs;
+  new MutationObserver((_, watch) => {
+    if (document.body.dataset.runs === runs) return;
+    watch.disconnect();
+    frame();
+  }).observe(document.body, { attributes: true });
+}
+document.getElementById('run').click();
+if (document.body.dataset.run === undefined) frame();
+"""
+
+
+def lab_side_by_side(browser, url):
+    """For each example, the lab's and the plain page's ready time and a run's way to the
+    painted picture, the two pages alternating."""
+    examples = sorted(name[:-3] for name in os.listdir(os.path.join(HERE, "..", "examples", "lab")))
+    ready = {"lab": [], "plain": []}
+    runs = {name: {"lab": [], "plain": []} for name in examples}
+    for round_ in range(LAB_ROUNDS):
+        for name in examples:
+            browser.get(f"{url}lab.html?{round_}{name}")
+            WebDriverWait(browser, 60).until(
+                lambda b: b.execute_script("return document.body.dataset.run") == "idle")
+            ready["lab"].append(browser.execute_script("return labReadyAt"))
+            browser.execute_async_script(
+                "const done = arguments[1]; fetch('examples/' + arguments[0] + '.js').then((r) => r.text())"
+                ".then((t) => { document.querySelector('.CodeMirror').CodeMirror.setValue(t); done(); });",
+                name)
+            for _ in range(WARM_UP_CLICKS):
+                browser.execute_async_script(RUN_TO_FRAME)
+            runs[name]["lab"].append(browser.execute_async_script(RUN_TO_FRAME))
+            assert browser.execute_script("return document.body.dataset.run") == "drawn", name
+            browser.get(f"{url}plain-lab/?example={name}&{round_}")
+            WebDriverWait(browser, 60).until(
+                lambda b: b.execute_script("return document.body.dataset.state") == "running")
+            ready["plain"].append(browser.execute_script("return readyAt"))
+            for _ in range(WARM_UP_CLICKS):
+                browser.execute_async_script(RUN_TO_FRAME)
+            runs[name]["plain"].append(browser.execute_async_script(RUN_TO_FRAME))
+    return ready, runs
+
+
 def lighthouse(url):
     """Lighthouse's category scores (0-100) on its mobile and desktop profiles."""
     folder = os.path.join(HERE, "web")
@@ -111,11 +167,12 @@ def lighthouse(url):
 
 def site_size(site):
     plain = packed = 0
-    for name in sorted(os.listdir(site)):
-        with open(os.path.join(site, name), "rb") as f:
-            data = f.read()
-        plain += len(data)
-        packed += len(gzip.compress(data, 9))
+    for folder, _, names in os.walk(site):
+        for name in names:
+            with open(os.path.join(folder, name), "rb") as f:
+                data = f.read()
+            plain += len(data)
+            packed += len(gzip.compress(data, 9))
     return plain, packed
 
 
@@ -157,10 +214,14 @@ def main():
         steady = [browser.execute_script(PRESS_DRAW, BATCH_PRESSES, False) for _ in range(BATCHES)]
         with_copy = [browser.execute_script(PRESS_DRAW, BATCH_PRESSES, True) for _ in range(5)]
         ready, click, loads = side_by_side(browser, url)
+        lab_loads = [os.getloadavg()[0]]
+        lab_ready, lab_runs = lab_side_by_side(browser, url)
+        lab_loads.append(os.getloadavg()[0])
     finally:
         browser.quit()
     try:
         scores = lighthouse(url)
+        lab_scores = lighthouse(url + "lab.html")
     finally:
         server.shutdown()
     plain, packed = site_size(site)
@@ -173,7 +234,8 @@ def main():
     print(f"  while the page is new: first press {first:.1f} ms, "
           f"the next {EARLY_PRESSES} {early * 1000:.0f} us each")
     print(f"  with the canvas copy: {statistics.median(with_copy) * 1000:.0f} us")
-    print(f"site: {plain / 1024:.0f} KiB, gzipped {packed / 1024:.0f} KiB (target <= 120 KiB)")
+    print(f"site with the lab: {plain / 1024:.0f} KiB, gzipped {packed / 1024:.0f} KiB "
+          "(target <= 200 KiB)")
     median = {name: statistics.median(values) for name, values in ready.items()}
     clicks = {name: statistics.median(values) for name, values in click.items()}
     print(f"side by side with the plain-canvas page, {SIDE_BY_SIDE_ROUNDS} rounds alternating, "
@@ -182,9 +244,20 @@ def main():
           f"{median['page'] / median['plain']:.2f}x (target <= 2x)")
     print(f"  click on Draw to the next frame: {clicks['page']:.2f} ms against "
           f"{clicks['plain']:.2f} ms, {clicks['page'] / clicks['plain']:.2f}x (target <= 1x)")
-    for profile, (categories, when) in scores.items():
-        figures = ", ".join(f"{name} {score}" for name, score in categories.items())
-        print(f"Lighthouse {profile}: {figures} ({when}; targets: performance >= 95, the others 100)")
+    print(f"the lab side by side with the plain-canvas lab page, {LAB_ROUNDS} rounds alternating, "
+          f"load {min(lab_loads):.1f} to {max(lab_loads):.1f}:")
+    lab_median = {name: statistics.median(values) for name, values in lab_ready.items()}
+    print(f"  ready to type: {lab_median['lab']:.0f} ms against {lab_median['plain']:.0f} ms, "
+          f"{lab_median['lab'] / lab_median['plain']:.2f}x (target <= 2x)")
+    for name, times in lab_runs.items():
+        lab, plain = statistics.median(times["lab"]), statistics.median(times["plain"])
+        print(f"  Run to the painted picture, {name}: {lab:.1f} ms against {plain:.1f} ms, "
+              f"{lab / plain:.2f}x (target <= 2x)")
+    for page, results in (("the page", scores), ("the lab", lab_scores)):
+        for profile, (categories, when) in results.items():
+            figures = ", ".join(f"{name} {score}" for name, score in categories.items())
+            print(f"Lighthouse, {page}, {profile}: {figures} ({when}; targets: performance >= 95, "
+                  "the others 100)")
 
 
 if __name__ == "__main__":

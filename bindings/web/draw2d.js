@@ -5,8 +5,8 @@
 // argument instead of drawing something else; out-parameters are returned:
 // const M = Draw2D.RotationMatrix(a).
 // makeDraw2DFace(program) takes the program made by createQuavenor and returns
-// { scope, newPlot(), picture() }: the names a construction sees, a fresh plot, and the plot's
-// pixels as { width, height, rgba }.
+// { scope, newPlot(), picture(spare) }: the names a construction sees, a fresh plot, and the
+// plot's pixels as { width, height, rgba }.
 function makeDraw2DFace(program) {
   const call = (name, ...args) => program["_quavenor_lab_" + name](...args);
   const numbers = () => new Float64Array(program.HEAPU8.buffer, call("numbers"), 64);
@@ -198,10 +198,15 @@ function makeDraw2DFace(program) {
   return {
     scope: { Draw2D, TPoint3, TMatrix3, EMathError, EInvalidOp, EZeroDivide, EOverflow },
     newPlot: () => call("new_plot"),
-    picture() {
+    // The copy goes into the given ArrayBuffer when it has the picture's size: a new megabyte
+    // for every run costs more than drawing most constructions.
+    picture(spare) {
       const pointer = call("picture");
       const [width, height] = numbers();
-      return { width, height, rgba: program.HEAPU8.slice(pointer, pointer + width * height * 4) };
+      const size = width * height * 4;
+      const rgba = spare && spare.byteLength === size ? new Uint8Array(spare) : new Uint8Array(size);
+      rgba.set(program.HEAPU8.subarray(pointer, pointer + size));
+      return { width, height, rgba };
     },
   };
 }

@@ -65,7 +65,8 @@ async function sharedText(hash) {
 
 let worker = null;
 let workerReady = null;
-let running = null; // { timer } while a construction runs
+let running = null; // { code, timer } while a construction runs
+let spare = null; // the last picture's buffer, given back to the worker for the next one
 
 function startWorker() {
   worker = new Worker("lab_worker.js");
@@ -97,6 +98,7 @@ async function finished(data) {
   if (!running) return;
   if (data.picture) {
     show(data.picture);
+    spare = data.picture.rgba.buffer;
     ended("drawn");
     say("Drawn.");
     return;
@@ -141,7 +143,8 @@ async function run() {
     return;
   }
   if (running !== mine) return;
-  worker.postMessage({ code });
+  worker.postMessage({ code, spare }, spare ? [spare] : []);
+  spare = null;
   mine.timer = setTimeout(() => stop(true), RUN_LIMIT_MS);
 }
 
@@ -203,6 +206,8 @@ async function start() {
   if (location.hash.startsWith(SHARED)) await openShared();
   else say("Press Run (or Ctrl+Enter) to draw your construction.");
   document.body.dataset.run = "idle";
+  // When the lab is ready to type, for the benchmark.
+  window.labReadyAt = performance.now();
 
   addEventListener("hashchange", () => location.hash.startsWith(SHARED) && openShared());
   $("run").addEventListener("click", run);

@@ -19,8 +19,9 @@ function messageOf(error) {
   return `Uncaught ${typeof error === "string" ? JSON.stringify(error) : String(error)}`;
 }
 
-// { code }: the construction's text, the body of a function of the names that Draw2DFace gives.
-// Its first line is the first line of the text, so the stack's lines are the editor's.
+// { code, spare }: the construction's text, the body of a function of the names that the face
+// gives, and the buffer of an earlier picture, which the page gives back for the next one. The
+// text's first line is the function's first line, so the stack's lines are the editor's.
 self.onmessage = async ({ data }) => {
   const { scope, newPlot, picture } = await face;
   newPlot();
@@ -40,6 +41,6 @@ self.onmessage = async ({ data }) => {
     postMessage({ error: messageOf(error), line: lineOf(error) });
     return;
   }
-  const drawn = picture();
+  const drawn = picture(data.spare);
   postMessage({ picture: drawn }, [drawn.rgba.buffer]);
 };
