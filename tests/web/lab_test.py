@@ -157,6 +157,11 @@ class Lab(PageTestCase):
         self.assertEqual(self.run_construction(self.example("inverse")), "drawn", self.status())
         self.assert_pictures_equal(self.plot_rows(), self.expected("inverse"), "after the errors")
 
+    def test_the_program_page_leads_to_the_lab(self):
+        self.browser.get(self.url)
+        self.browser.find_element("css selector", "a[href='lab.html']").click()
+        WebDriverWait(self.browser, WAIT_SECONDS).until(lambda b: b.title == "Quavenor lab")
+
     def test_the_text_is_kept_across_a_reload(self):
         self.type_text("// my construction\nDraw2D.SetWindow(-5, 5, -5, 5);\n")
         self.open_lab(self.url + "lab.html")
