@@ -29,7 +29,9 @@ int RunWithWindows(const std::string& name, const std::string& pictureCommand, c
   std::unique_ptr<vcl::IWidgetSet> widgetSet;
   try {
     CheckFontsInUse();
-    widgetSet = toolkit.MakeWidgetSet(toolkitArgc, toolkitArgv);
+    widgetSet = toolkit.MakeWidgetSet(toolkitArgc, toolkitArgv, [&](const std::string& why) {
+      fail(why + "; " + pictureCommand + " FILE.png draws the picture without one");
+    });
   } catch (const rtl::Exception& e) {
     return fail(e.Message);
   }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <QDir>
@@ -30,12 +31,16 @@ const char* Environment(const char* name) {
   return v && *v ? v : nullptr;
 }
 
-// An X display named by DISPLAY that cannot be reached would make the toolkit abort.
-bool XDisplayReachable() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool ok = xcb_connection_has_error(connection) == 0;
+// Whether the X display named by DISPLAY can be used; if not, why, or nothing when it cannot be
+// reached at all. The screen is asked for as the toolkit asks for it: a display that cannot be
+// reached, or a screen it does not have, would make the toolkit abort.
+bool XDisplayUsable(std::string& why) {
+  int screen = 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+  const int error = xcb_connection_has_error(connection);
+  if (error == XCB_CONN_CLOSED_INVALID_SCREEN) why = "it has no screen " + std::to_string(screen);
   xcb_disconnect(connection);
-  return ok;
+  return error == 0;
 }
 
 // Whether the Wayland compositor can be reached; if not, why. A socket that cannot be reached
@@ -126,6 +131,12 @@ bool IsWayland(const std::string& name) {
   return name.starts_with("wayland");
 }
 
+// The platforms besides Wayland and X that show both windows: in images of their own, which
+// tests read back, and to remote viewers. The others show one window filling a screen, or none.
+bool ShowsWindows(const std::string& name) {
+  return name == "offscreen" || name == "vnc";
+}
+
 std::string Quoted(const char* text) {
   return "\"" + rtl::Printable(text ? text : "") + "\"";
 }
@@ -136,6 +147,16 @@ std::string NotInstalled(const std::string& name, const std::set<std::string>& i
     names += (names.empty() ? "" : ", ") + n;
   return "QT_QPA_PLATFORM names the display platform " + Quoted(name.c_str()) +
          ", which is not installed (installed: " + names + ")";
+}
+
+std::string ShowsNoWindows(const std::string& name) {
+  return "QT_QPA_PLATFORM names the display platform " + Quoted(name.c_str()) +
+         ", which cannot show the program's two windows";
+}
+
+std::string WaylandName() {
+  const char* name = Environment("WAYLAND_DISPLAY");
+  return Quoted(name ? name : "wayland-0");
 }
 
 // The Wayland and X displays asked for, each tried once, and why one that failed did.
@@ -155,17 +176,19 @@ public:
   }
   bool X() {
     xWanted_ = true;
-    if (!xReached_) xReached_ = XDisplayReachable();
+    if (!xReached_) xReached_ = XDisplayUsable(xProblem_);
     return *xReached_;
   }
 
+  // Whether a Wayland or an X display was asked for.
+  bool Tried() const { return waylandWanted_ || xWanted_; }
+
   // Why neither display asked for can be used.
   std::string Problem() const {
-    const char* waylandName = Environment("WAYLAND_DISPLAY");
-    const std::string wayland = "cannot use the Wayland display " +
-                                Quoted(waylandName ? waylandName : "wayland-0") + " (" +
-                                waylandProblem_ + ")";
-    const std::string x = "cannot open the display " + Quoted(Environment("DISPLAY"));
+    const std::string wayland =
+        "cannot use the Wayland display " + WaylandName() + " (" + waylandProblem_ + ")";
+    const std::string x = "cannot open the display " + Quoted(Environment("DISPLAY")) +
+                          (xProblem_.empty() ? "" : " (" + xProblem_ + ")");
     if (waylandWanted_ && xWanted_) return wayland + " and " + x;
     if (waylandWanted_) return wayland;
     if (xWanted_) return x;
@@ -179,6 +202,7 @@ private:
   std::optional<bool> compositorReached_;
   std::optional<bool> xReached_;
   std::string waylandProblem_;
+  std::string xProblem_;
 };
 
 // No platform named: Wayland when WAYLAND_DISPLAY is set, X when DISPLAY is. The one that
@@ -193,14 +217,15 @@ std::optional<std::string> ChooseByDisplays(Displays& displays) {
   return displays.Problem();
 }
 
-// The platforms listed, in order: each Wayland or X platform that cannot start is dropped from
-// the list; a name no installed platform answers to is refused, as a mistyped one would end in
-// the toolkit's abort.
+// The platforms listed, in order: each Wayland or X platform that cannot start, and each that
+// cannot show the windows, is dropped from the list; a name no installed platform answers to is
+// refused, as a mistyped one would end in the toolkit's abort.
 std::optional<std::string> ChooseFromList(const std::string& list,
                                           const std::vector<ListedPlatform>& listed,
                                           const std::set<std::string>& installed,
                                           Displays& displays) {
   std::string kept;
+  std::optional<std::string> noWindows; // the first platform that shows no windows
   for (const ListedPlatform& platform : listed) {
     bool usable = true;
     if (IsWayland(platform.name))
@@ -209,9 +234,13 @@ std::optional<std::string> ChooseFromList(const std::string& list,
       return NotInstalled(platform.written, installed);
     else if (platform.name == "xcb")
       usable = displays.X();
+    else if (!ShowsWindows(platform.name)) {
+      usable = false;
+      if (!noWindows) noWindows = ShowsNoWindows(platform.written);
+    }
     if (usable) kept += (kept.empty() ? "" : ";") + platform.entry;
   }
-  if (kept.empty()) return displays.Problem();
+  if (kept.empty()) return displays.Tried() || !noWindows ? displays.Problem() : *noWindows;
   if (kept != list) setenv("QT_QPA_PLATFORM", kept.c_str(), 1);
   return std::nullopt;
 }
@@ -228,6 +257,18 @@ std::optional<std::string> ChooseDisplay() {
     return ChooseByDisplays(displays);
   }
   return ChooseFromList(list, listed, installed, displays);
+}
+
+std::string DisplayLostMessage() {
+  // ChooseDisplay has left QT_QPA_PLATFORM naming the platforms that could start, or none.
+  const char* list = Environment("QT_QPA_PLATFORM");
+  const std::vector<ListedPlatform> listed = list ? SplitList(list) : std::vector<ListedPlatform>{};
+  const std::string refused = " (it refused the toolkit's connection)";
+  if (listed.empty() || listed.front().name == "xcb")
+    return "cannot open the display " + Quoted(Environment("DISPLAY")) + refused;
+  if (IsWayland(listed.front().name))
+    return "cannot use the Wayland display " + WaylandName() + refused;
+  return "the display platform " + Quoted(listed.front().written.c_str()) + " could not start";
 }
 
 } // namespace qtws

@@ -6,8 +6,9 @@
 namespace qtws {
 
 namespace {
-std::unique_ptr<vcl::IWidgetSet> MakeWidgetSet(int& argc, char** argv) {
-  return std::make_unique<QtWidgetSet>(argc, argv);
+std::unique_ptr<vcl::IWidgetSet> MakeWidgetSet(int& argc, char** argv,
+                                               const vcl::TStartFailure& failed) {
+  return std::make_unique<QtWidgetSet>(argc, argv, failed);
 }
 } // namespace
 

@@ -6,17 +6,22 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_start.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 
 namespace qtws {
 
 struct QtWidgetSet::Impl {
-  Impl(int& argc, char** argv) : app(argc, argv) {}
+  Impl(int& argc, char** argv, const vcl::TStartFailure& failed) : watch(failed), app(argc, argv) {
+    watch.Started();
+  }
+  StartWatch watch; // made first: it holds what the toolkit says while the application starts
   QApplication app;
 };
 
-QtWidgetSet::QtWidgetSet(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
+QtWidgetSet::QtWidgetSet(int& argc, char** argv, const vcl::TStartFailure& failed)
+    : impl_(std::make_unique<Impl>(argc, argv, failed)) {
   // The model decides what closing a window means: only the main window ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
   // Lets a Wayland shell match the windows to the installed launcher entry and its icon.

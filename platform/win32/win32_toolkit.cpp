@@ -9,8 +9,9 @@ std::optional<std::string> ChooseDisplay() {
   return std::nullopt;
 }
 
-// The Windows API takes no command line: the arguments stay unread.
-std::unique_ptr<vcl::IWidgetSet> MakeWidgetSet(int&, char**) {
+// The Windows API takes no command line: the arguments stay unread. Its windows need no
+// connection that could fail.
+std::unique_ptr<vcl::IWidgetSet> MakeWidgetSet(int&, char**, const vcl::TStartFailure&) {
   return std::make_unique<Win32WidgetSet>();
 }
 } // namespace

@@ -68,11 +68,28 @@ check "QT_QPA_PLATFORM=\"wayland;xcb\", neither there: one line" says_one_line \
 check "QT_QPA_PLATFORM=Wayland, no Wayland display: one line" says_one_line \
   'cannot use the Wayland display "gone" (No such file or directory)' \
   env QT_QPA_PLATFORM=Wayland WAYLAND_DISPLAY=gone "$quavenor"
+# Platforms that show one window filling a screen, or none: refused before the toolkit starts.
+for platform in eglfs linuxfb minimal minimalegl 'minimal;eglfs'; do
+  check "QT_QPA_PLATFORM=\"$platform\": one line" says_one_line \
+    "QT_QPA_PLATFORM names the display platform \"${platform%%;*}\", which cannot show the program's two windows" \
+    env QT_QPA_PLATFORM="$platform" "$quavenor"
+done
+check "a screen the display does not have: one line" says_one_line \
+  "cannot open the display \"$DISPLAY.1\" (it has no screen 1)" \
+  env -u WAYLAND_DISPLAY DISPLAY="$DISPLAY.1" "$quavenor"
+# A display that takes the program's own check, then refuses the toolkit's connection.
+"$(dirname "$0")/x_first_client_only.py" "${DISPLAY#:}" >"$work/first_only" 2>/dev/null &
+wm_pid=$!
+wait_for test -s "$work/first_only" || { echo "e2e: the one-client display did not start" >&2; exit 2; }
+check "the display refusing the toolkit's connection: one line" says_one_line \
+  "cannot open the display \":$(cat "$work/first_only")\" (it refused the toolkit's connection)" \
+  env -u WAYLAND_DISPLAY DISPLAY=":$(cat "$work/first_only")" "$quavenor"
+kill "$wm_pid"; wait "$wm_pid"; wm_pid=""
 
 # 5. A Wayland display that cannot be used leaves X, when X is there: by itself, and when
-# QT_QPA_PLATFORM lists Wayland before X.
+# QT_QPA_PLATFORM lists Wayland, or a platform that cannot show the windows, before X.
 for settings in "XDG_SESSION_TYPE=wayland" "QT_QPA_PLATFORM=wayland;xcb" \
-  "QT_QPA_PLATFORM=wayland-egl:x;;XCB"; do
+  "QT_QPA_PLATFORM=wayland-egl:x;;XCB" "QT_QPA_PLATFORM=eglfs;wayland;xcb"; do
   app_env=(WAYLAND_DISPLAY=gone "$settings") # the toolkit would try Wayland first
   check "Wayland socket gone, X there, $settings: starts on X" start
   app_env=()
