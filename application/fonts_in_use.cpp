@@ -1,9 +1,12 @@
 #include "application/fonts_in_use.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "application/control_panel.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/text/glyph_digest.h"
 #include "platform/text/glyph_face.h"
 #include "platform/vcl/layout.h"
 #include "plotting/graph2d_2005.h"
@@ -33,6 +36,33 @@ template <class F> void AddLayout(std::vector<FontInUse>& uses, const vcl::TForm
     Add(uses, FontOf(child.Font.value_or(form.Font)), child.Caption);
 }
 
+// What each font's bitmap face draws, as the package fonts-wine installs it: the digest of every
+// glyph of the face's code page at the font's strike (text/glyph_digest.h). A face file damaged
+// where the glyphs, their advances or the strike's lines are read would draw other texts, or
+// place them elsewhere, without a word. Strikes are drawn as they are stored; the scalable
+// "Symbol" face is not here, as its pixels are the rasteriser's as much as the file's.
+struct ExpectedFace {
+  const char* Name;
+  int Height;
+  text::CodePage Page;
+  std::uint64_t Digest;
+};
+
+constexpr ExpectedFace kExpectedFaces[] = {
+    {"MS Sans Serif", -11, text::CodePage::Western, 0xF4111627834ABF8A},
+    {"MS Sans Serif", -10, text::CodePage::Western, 0xF4111627834ABF8A},
+    {"Small Fonts", -9, text::CodePage::CentralEuropean, 0x4D0F4615D88C444B},
+};
+
+// The digest of what the font's face draws as its package installs it; nothing for a font
+// whose face is not among them.
+std::optional<std::uint64_t> ExpectedDigest(const vcl::TFont& font) {
+  for (const ExpectedFace& e : kExpectedFaces)
+    if (font.Name == e.Name && font.Height == e.Height && font.CodePage() == e.Page)
+      return e.Digest;
+  return std::nullopt;
+}
+
 } // namespace
 
 std::vector<FontInUse> FontsInUse() {
@@ -56,6 +86,10 @@ void CheckFonts(const std::vector<FontInUse>& fonts) {
                            ") has no glyph for \"" + rtl::Printable(std::string(1, byte)) +
                            "\", which the program draws in it");
     }
+    const std::optional<std::uint64_t> expected = ExpectedDigest(font);
+    if (expected &&
+        text::GlyphDigest(*face, text::CodePageCharacters(font.CodePage())) != *expected)
+      throw rtl::Exception(text::DamagedFaceMessage(face->File(), font.Name));
   }
 }
 

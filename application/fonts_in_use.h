@@ -18,8 +18,9 @@ struct FontInUse {
 
 std::vector<FontInUse> FontsInUse();
 
-// Opens the face of every font and checks that it has a glyph for every character drawn in it.
-// Throws rtl::Exception with a one-line message for the first face that fails.
+// Opens the face of every font and checks that it has a glyph for every character drawn in it
+// and, for a font in use, that it draws what its package's face draws. Throws rtl::Exception
+// with a one-line message for the first face that fails.
 void CheckFonts(const std::vector<FontInUse>& fonts);
 inline void CheckFontsInUse() {
   CheckFonts(FontsInUse());

@@ -11,6 +11,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/text/described_faces.h"
 #include "platform/text/glyph_face.h"
+#include "platform/text/widget_copy.h"
 #include "platform/vcl/graphics.h"
 
 namespace qtws {
@@ -28,6 +29,11 @@ const text::DescribedFace* FaceOf(const vcl::TFont& font) {
 }
 
 } // namespace
+
+void CheckDescribedFaceCopies() {
+  for (const text::DescribedFace& face : text::DescribedFaces())
+    if (face.WidgetCopy) text::CheckWidgetCopy(face);
+}
 
 void LoadDescribedFaces() {
   for (const text::DescribedFace& face : text::DescribedFaces()) {

@@ -12,6 +12,11 @@
 
 namespace qtws {
 
+// Checks that each copy draws what the canvas draws (text/widget_copy.h): a copy damaged or
+// replaced would write the captions in another face, or none. Throws rtl::Exception with a
+// one-line message otherwise. Needs no toolkit: it runs before the toolkit starts.
+void CheckDescribedFaceCopies();
+
 // Makes the copies known to Qt and the default font the system's, "MS Sans Serif" at 8 points,
 // so error boxes are written in it too. Throws rtl::Exception, naming the package, when a copy
 // cannot be read.

@@ -35,8 +35,13 @@ std::string FacePath(const char* file) {
 }
 
 std::string MissingFaceMessage(const std::string& path, std::string_view fontName) {
-  return "The font file " + path + " for \"" + std::string(fontName) +
-         "\" cannot be read: install the package " + std::string(kFacePackage);
+  return FaceFileMessage(path, fontName,
+                         "cannot be read: install the package " + std::string(kFacePackage));
+}
+
+std::string FaceFileMessage(const std::string& path, std::string_view fontName,
+                            const std::string& what) {
+  return "The font file " + path + " for \"" + std::string(fontName) + "\" " + what;
 }
 
 } // namespace text

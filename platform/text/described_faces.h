@@ -34,4 +34,8 @@ std::string FacePath(const char* file);
 // The one-line message for a face file that cannot be read, naming the package that brings it.
 std::string MissingFaceMessage(const std::string& path, std::string_view fontName);
 
+// "The font file PATH for "NAME" " followed by what is wrong with it.
+std::string FaceFileMessage(const std::string& path, std::string_view fontName,
+                            const std::string& what);
+
 } // namespace text
