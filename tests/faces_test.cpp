@@ -39,7 +39,8 @@ TEST(DescribedFaces, FilesStrikesAndWidths) {
       {"MS Sans Serif", -11, CodePage::CentralEuropean, "sserifee.fon", 11, 13, "\xB3", 4},
       {"Small Fonts", -9, CodePage::CentralEuropean, "smallee.fon", 9, 11, "Quavenor 2026", 63},
       {"Small Fonts", -9, CodePage::Western, "smalle.fon", 9, 11, "0", 5},
-      {"Symbol", -9, CodePage::Symbol, "symbol.ttf", 7, 9, "\xE3", 8},
+      // A scalable face's lines are the ones it gives for Windows.
+      {"Symbol", -9, CodePage::Symbol, "symbol.ttf", 9, 11, "\xE3", 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.height) + " " + c.text);

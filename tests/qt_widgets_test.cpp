@@ -196,6 +196,39 @@ TEST_F(QtWidgets, ControlWindowLooksAsThePlatformDrawsIt) {
     EXPECT_EQ(count, 0) << "pixels differing in " << region;
 }
 
+// The copyright sign of the credit line, the Symbol face's 0xE3 at height -9, as the face draws
+// it: outlines not fitted to the pixel grid, as the face's table of sizes asks at every size, and
+// its baseline where the platform puts the face's, 9 pixels below the control's top, the credit
+// text's too. Fitted, the sign was a blob like a mirrored "e", 2 pixels higher.
+TEST_F(QtWidgets, CopyrightSignAsTheSymbolFaceDrawsIt) {
+  const std::string expected = "...........\n"
+                               "...........\n"
+                               "...........\n"
+                               ".####......\n"
+                               "#.##.#.....\n"
+                               "##...#.....\n"
+                               "##...#.....\n"
+                               "#.##.#.....\n"
+                               ".####......\n"
+                               "...........\n"
+                               "...........\n"
+                               "...........\n"
+                               "...........\n"
+                               "...........\n"
+                               "...........\n";
+  auto* peer = dynamic_cast<qtws::QtPeer*>(Control_Panel->StaticText9->Peer());
+  ASSERT_TRUE(peer);
+  const QImage shown = peer->Widget()->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(11, 15));
+  std::string drawn;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x)
+      drawn += (shown.pixel(x, y) & 0xFFFFFF) == 0 ? '#' : '.';
+    drawn += '\n';
+  }
+  EXPECT_EQ(drawn, expected);
+}
+
 TEST_F(QtWidgets, WindowsNameTheInstalledLauncherEntry) {
   const QString entry = QGuiApplication::desktopFileName() + ".desktop";
   EXPECT_TRUE(QFile::exists(QStringLiteral(QUAVENOR_SOURCE_DIR "/desktop/") + entry))

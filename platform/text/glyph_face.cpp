@@ -8,12 +8,13 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GASP_H
 #include FT_MODULE_H
+#include FT_TRUETYPE_TABLES_H
 #include FT_WINFONTS_H
 
 #include "platform/rtl/sysutils.h"
 #include "platform/text/described_faces.h"
-#include "platform/text/face_file.h"
 #include "platform/text/fontconfig_match.h"
 
 namespace text {
@@ -21,6 +22,7 @@ namespace text {
 struct GlyphFace::Impl {
   FT_Face face = nullptr;
   std::optional<CodePage> page; // the glyphs are numbered by this code page; none: by Unicode
+  FT_Int32 loadFlags = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO;
   ~Impl() {
     if (face) FT_Done_Face(face);
   }
@@ -84,14 +86,16 @@ public:
 
   FT_Face Open(long index) const {
     FT_Open_Args args{};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = OpenFaceFile(path_, fontName_);
+    args.flags = FT_OPEN_PATHNAME;
+    args.pathname = const_cast<char*>(path_.c_str());
     if (driver_) {
       args.flags |= FT_OPEN_DRIVER;
       args.driver = FT_Get_Module(Library(), driver_);
     }
     FT_Face face = nullptr;
     const FT_Error error = CheckMemory(FT_Open_Face(Library(), &args, index, &face));
+    if (error == FT_Err_Cannot_Open_Resource)
+      throw rtl::Exception(MissingFaceMessage(path_, fontName_));
     if (error != 0) {
       // A driver reports an allocation that failed while it read the file as a format it does
       // not know: with memory that short, a megabyte cannot be had either.
@@ -181,10 +185,29 @@ std::optional<CodePage> SelectCharMap(const FaceOpener& opener, FT_Face face, Co
   return std::nullopt;
 }
 
+// Where a face's lines lie. For a scalable face the platform takes the ascent and descent that
+// the face gives for Windows, rounded at the size; the lines FreeType takes may be others (the
+// Symbol face's put its baseline 2 pixels higher at height -9).
 FaceMetrics MetricsOf(FT_Face face) {
   const FT_Size_Metrics& m = face->size->metrics;
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (FT_IS_SCALABLE(face) && os2 && os2->version != 0xFFFF) {
+    const int ascent = int((FT_MulFix(os2->usWinAscent, m.y_scale) + 32) >> 6);
+    return {ascent, ascent + int((FT_MulFix(os2->usWinDescent, m.y_scale) + 32) >> 6)};
+  }
   const int ascent = int((m.ascender + 63) >> 6);
   return {ascent, ascent + int((-m.descender + 63) >> 6)};
+}
+
+// How a scalable face's outlines are drawn at the size it is set to: fitted to the pixel grid
+// only where the face's table of sizes asks for it, as the platform draws them. The Symbol face
+// asks for it at no size: fitted, its copyright sign at height -9 runs together into a blob.
+FT_Int32 LoadFlagsAtSize(FT_Face face) {
+  constexpr FT_Int32 kMono = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO;
+  if (!FT_IS_SCALABLE(face)) return kMono;
+  const FT_Int gasp = FT_Get_Gasp(face, face->size->metrics.y_ppem);
+  const bool unfitted = gasp != FT_GASP_NO_TABLE && !(gasp & FT_GASP_DO_GRIDFIT);
+  return unfitted ? kMono | FT_LOAD_NO_HINTING : kMono;
 }
 
 } // namespace
@@ -205,6 +228,7 @@ std::shared_ptr<GlyphFace> GlyphFace::Load(const std::string& name, int height, 
       opener.Fail("holds \"" + rtl::Printable(family) + "\" instead: reinstall the package " +
                   std::string(kFacePackage));
     SizeFace(opener, impl->face, CharacterHeightAsked(height));
+    impl->loadFlags = LoadFlagsAtSize(impl->face);
     impl->page = SelectCharMap(opener, impl->face, described->Page);
     const FaceMetrics metrics = MetricsOf(impl->face);
     return std::shared_ptr<GlyphFace>(new GlyphFace(std::move(impl), path, metrics));
@@ -236,7 +260,7 @@ Glyph GlyphFace::Render(char32_t code) {
   FT_Face face = impl_->face;
   Glyph g;
   const FT_UInt index = GlyphIndex(face, impl_->page, code);
-  if (CheckMemory(FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) != 0) return g;
+  if (CheckMemory(FT_Load_Glyph(face, index, impl_->loadFlags)) != 0) return g;
   const FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bm = slot->bitmap;
   g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
