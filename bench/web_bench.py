@@ -43,6 +43,9 @@ PLAIN_PAGE = os.path.join(HERE, "web", "plain_canvas.html")
 PLAIN_LAB = os.path.join(HERE, "web", "plain_lab.html")
 SIDE_BY_SIDE_ROUNDS = 15
 LAB_ROUNDS = 5
+# A run's way to the screen waits for a frame: many runs a load, so that the medians are not
+# those of where a few runs fell between frames.
+RUNS_PER_LOAD = 10
 WARM_UP_CLICKS = 5
 
 
@@ -130,7 +133,7 @@ def lab_side_by_side(browser, url):
                 name)
             for _ in range(WARM_UP_CLICKS):
                 browser.execute_async_script(RUN_TO_FRAME)
-            runs[name]["lab"].append(browser.execute_async_script(RUN_TO_FRAME))
+            runs[name]["lab"] += [browser.execute_async_script(RUN_TO_FRAME) for _ in range(RUNS_PER_LOAD)]
             assert browser.execute_script("return document.body.dataset.run") == "drawn", name
             browser.get(f"{url}plain-lab/?example={name}&{round_}")
             WebDriverWait(browser, 60).until(
@@ -138,7 +141,7 @@ def lab_side_by_side(browser, url):
             ready["plain"].append(browser.execute_script("return readyAt"))
             for _ in range(WARM_UP_CLICKS):
                 browser.execute_async_script(RUN_TO_FRAME)
-            runs[name]["plain"].append(browser.execute_async_script(RUN_TO_FRAME))
+            runs[name]["plain"] += [browser.execute_async_script(RUN_TO_FRAME) for _ in range(RUNS_PER_LOAD)]
     return ready, runs
 
 
@@ -244,7 +247,8 @@ def main():
           f"{median['page'] / median['plain']:.2f}x (target <= 2x)")
     print(f"  click on Draw to the next frame: {clicks['page']:.2f} ms against "
           f"{clicks['plain']:.2f} ms, {clicks['page'] / clicks['plain']:.2f}x (target <= 1x)")
-    print(f"the lab side by side with the plain-canvas lab page, {LAB_ROUNDS} rounds alternating, "
+    print(f"the lab side by side with the plain-canvas lab page, {LAB_ROUNDS} rounds alternating "
+          f"({RUNS_PER_LOAD} runs of each example a round), "
           f"load {min(lab_loads):.1f} to {max(lab_loads):.1f}:")
     lab_median = {name: statistics.median(values) for name, values in lab_ready.items()}
     print(f"  ready to type: {lab_median['lab']:.0f} ms against {lab_median['plain']:.0f} ms, "
