@@ -196,6 +196,26 @@ TEST_F(QtWidgets, ControlWindowLooksAsThePlatformDrawsIt) {
     EXPECT_EQ(count, 0) << "pixels differing in " << region;
 }
 
+// A button held down shows the platform's bevel turned round: dark edges above and left, light
+// ones below and right, each with its own colour (the fixture: "Exit" held down under Wine).
+TEST_F(QtWidgets, AButtonHeldDownHasThePlatformsSunkenBevel) {
+  QWidget* panel = TopLevel("Control Panel");
+  ASSERT_TRUE(panel);
+  QPushButton* exit = panel->findChildren<QPushButton*>()[1];
+  exit->setDown(true);
+  const QImage shown = panel->grab().toImage();
+  exit->setDown(false);
+  const QImage platform(
+      QStringLiteral(QUAVENOR_SOURCE_DIR "/tests/fixtures/control_panel_wine_exit_held.png"));
+  ASSERT_EQ(shown.size(), platform.size());
+  const QRect bevel = exit->geometry(), inside = bevel.adjusted(2, 2, -2, -2);
+  int differing = 0;
+  for (int y = bevel.top(); y <= bevel.bottom(); ++y)
+    for (int x = bevel.left(); x <= bevel.right(); ++x)
+      differing += !inside.contains(x, y) && shown.pixel(x, y) != platform.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
 // The copyright sign of the credit line, the Symbol face's 0xE3 at height -9, as the face draws
 // it: outlines not fitted to the pixel grid, as the face's table of sizes asks at every size, and
 // its baseline where the platform puts the face's, 9 pixels below the control's top, the credit

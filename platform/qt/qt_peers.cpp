@@ -34,18 +34,22 @@ QWidget* ParentWidget(vcl::TControl& control) {
 
 namespace {
 
-// The "Windows" style draws a raised button with the face's colour as the inner light edge and
-// its focus mark a pixel further in; the platform's button has an edge of its own colour there
-// and the mark right inside the two-pixel bevel.
+// The "Windows" style draws a button's bevel with the face's colour as the inner light edge
+// (above and left when raised, below and right when pressed) and its focus mark a pixel further
+// in; the platform's button has an edge of its own colour there and the mark right inside the
+// two-pixel bevel.
 class PlatformButtons : public QProxyStyle {
 public:
   PlatformButtons() : QProxyStyle(QStringLiteral("Windows")) {}
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (element == PE_PanelButtonCommand && !(option->state & (State_Sunken | State_On))) {
-      qDrawWinPanel(painter, option->rect, option->palette, false,
-                    &option->palette.brush(QPalette::Button));
+    if (element == PE_PanelButtonCommand) {
+      QPalette edges = option->palette;
+      edges.setColor(QPalette::Button, option->palette.color(QPalette::Midlight));
+      const bool pressed = option->state & (State_Sunken | State_On);
+      qDrawWinButton(painter, option->rect, edges, pressed,
+                     &option->palette.brush(QPalette::Button));
       return;
     }
     const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
