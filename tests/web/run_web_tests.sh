@@ -13,7 +13,7 @@ cmake --build build-web/host -j "$(nproc)" --target quavenor-render
 # axe-core for the accessibility test, at the version that package-lock.json pins.
 command -v npm >/dev/null || scripts/install-deps.sh npm
 npm ci --prefix tests/web --no-audit --no-fund >/dev/null
-for test in web_test.py devices_test.py lab_test.py; do
+for test in web_test.py devices_test.py lab_test.py button_bevel_test.py; do
   /usr/bin/python3 "tests/web/$test" build-web/site \
     build-web/wasm/application/quavenor-hooks.js build-web/host/tools/quavenor-render
 done
