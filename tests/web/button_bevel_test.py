@@ -19,16 +19,17 @@ from png_rgb import read_png_rgb
 SITE = sys.argv[1] if len(sys.argv) > 1 else None
 FIXTURES = pathlib.Path(__file__).resolve().parent.parent / "fixtures"
 
-# The control window's client area with its buttons at their stored places, in the site's style.
+# The control window's client area with its buttons at their stored places, in the site's style;
+# every control has its colours set on it, as the page sets them, the buttons' too.
 PAGE = """<!doctype html>
 <link rel="stylesheet" href="{css}">
 <div class="window" style="--left: 0px; --top: 0px">
   <div class="client" id="client" style="--width: 211px; --height: 85px; --font-size: 11px;
-       background: rgb(240, 240, 240)">
-    <button type="button" class="control" id="draw"
-            style="--left: 7px; --top: 7px; --width: 72px; --height: 33px">Draw</button>
-    <button type="button" class="control" id="exit"
-            style="--left: 91px; --top: 7px; --width: 59px; --height: 33px">Exit</button>
+       background: #f0f0f0; color: #000">
+    <button type="button" class="control" id="draw" style="--left: 7px; --top: 7px;
+            --width: 72px; --height: 33px; background: #f0f0f0; color: #000">Draw</button>
+    <button type="button" class="control" id="exit" style="--left: 91px; --top: 7px;
+            --width: 59px; --height: 33px; background: #f0f0f0; color: #000">Exit</button>
   </div>
 </div>"""
 
