@@ -35,6 +35,18 @@ PAGE = """<!doctype html>
 
 BUTTONS = {"Draw": (7, 7, 72, 33), "Exit": (91, 7, 59, 33)}
 
+# The error box as the page's template makes it (index.html).
+ERROR_BOX = """<dialog class="error-box" id="box"><div class="titlebar">quavenor</div>
+<p class="message">Floating point overflow</p><form method="dialog"><button id="ok">OK</button></form>
+</dialog>"""
+
+# The box of a button's focus mark, and the button's own, in CSS pixels.
+MARK_AND_BUTTON = """const button = document.getElementById(arguments[0]);
+button.focus();
+const mark = getComputedStyle(button, "::before");
+return [[parseFloat(mark.width), parseFloat(mark.height)],
+        [button.clientWidth, button.clientHeight]];"""
+
 
 def ring_pixels(rows, box):
     """The pixels of a button's outer three rings, the bevel's two and the focus mark's, by place."""
@@ -51,11 +63,14 @@ class ButtonBevel(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
-        page = pathlib.Path(cls.folder.name) / "buttons.html"
+        cls.page = pathlib.Path(cls.folder.name) / "buttons.html"
         css = (pathlib.Path(SITE) / "quavenor.css").resolve().as_uri()
-        page.write_text(PAGE.format(css=css))
+        cls.page.write_text(PAGE.format(css=css) + ERROR_BOX)
         cls.browser = start_chromium()
-        cls.browser.get(page.as_uri())
+
+    def setUp(self):
+        self.browser.set_window_size(1000, 800)
+        self.browser.get(self.page.as_uri())
 
     @classmethod
     def tearDownClass(cls):
@@ -90,6 +105,20 @@ class ButtonBevel(unittest.TestCase):
             self.assert_rings_equal("control_panel_wine_exit_held.png")
         finally:
             ActionChains(self.browser).release().perform()
+
+    def test_the_focus_mark_stays_inside_its_button(self):
+        """On the desktop, in the stacked layout of a narrow screen, and in the error box."""
+        for name, button, width, opened in [
+            ("Draw", "draw", 1000, ""),
+            ("Draw, stacked", "draw", 400, ""),
+            ("OK of the error box", "ok", 1000, "document.getElementById('box').showModal()"),
+        ]:
+            with self.subTest(name):
+                self.browser.set_window_size(width, 800)
+                self.browser.get(self.page.as_uri())
+                self.browser.execute_script(opened)
+                mark, box = self.browser.execute_script(MARK_AND_BUTTON, button)
+                self.assertEqual(mark, [box[0] - 4, box[1] - 4])
 
 
 if __name__ == "__main__":
