@@ -31,6 +31,14 @@ const char* Environment(const char* name) {
   return v && *v ? v : nullptr;
 }
 
+// The display check's own X connection, held until the toolkit has made its own: an X server
+// that resets when its last client leaves (Xvfb as xvfb-run starts it) would otherwise reset
+// just as the toolkit connects, and refuse it.
+xcb_connection_t*& HeldConnection() {
+  static xcb_connection_t* connection = nullptr;
+  return connection;
+}
+
 // Whether the X display named by DISPLAY can be used; if not, why, or nothing when it cannot be
 // reached at all. The screen is asked for as the toolkit asks for it: a display that cannot be
 // reached, or a screen it does not have, would make the toolkit abort.
@@ -39,7 +47,10 @@ bool XDisplayUsable(std::string& why) {
   xcb_connection_t* connection = xcb_connect(nullptr, &screen);
   const int error = xcb_connection_has_error(connection);
   if (error == XCB_CONN_CLOSED_INVALID_SCREEN) why = "it has no screen " + std::to_string(screen);
-  xcb_disconnect(connection);
+  if (error != 0 || HeldConnection())
+    xcb_disconnect(connection);
+  else
+    HeldConnection() = connection;
   return error == 0;
 }
 
@@ -257,6 +268,11 @@ std::optional<std::string> ChooseDisplay() {
     return ChooseByDisplays(displays);
   }
   return ChooseFromList(list, listed, installed, displays);
+}
+
+void ReleaseDisplayCheck() {
+  if (HeldConnection()) xcb_disconnect(HeldConnection());
+  HeldConnection() = nullptr;
 }
 
 std::string DisplayLostMessage() {

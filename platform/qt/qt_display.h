@@ -16,6 +16,10 @@ namespace qtws {
 // why no display can be used, in one line, or nothing when one can.
 std::optional<std::string> ChooseDisplay();
 
+// The toolkit has its own connection: the one ChooseDisplay kept open to the X display it
+// chose, so that the display would not reset in between, is closed.
+void ReleaseDisplayCheck();
+
 // Why the toolkit failed to start on the display ChooseDisplay chose, in one line: the display
 // went away, or refused the connection, after it was tried.
 std::string DisplayLostMessage();

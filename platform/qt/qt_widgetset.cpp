@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/qt/qt_display.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_peers.h"
@@ -15,6 +16,7 @@ namespace qtws {
 struct QtWidgetSet::Impl {
   Impl(int& argc, char** argv, const vcl::TStartFailure& failed) : watch(failed), app(argc, argv) {
     watch.Started();
+    ReleaseDisplayCheck();
   }
   StartWatch watch; // made first: it holds what the toolkit says while the application starts
   QApplication app;

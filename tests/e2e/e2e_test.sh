@@ -77,14 +77,21 @@ done
 check "a screen the display does not have: one line" says_one_line \
   "cannot open the display \"$DISPLAY.1\" (it has no screen 1)" \
   env -u WAYLAND_DISPLAY DISPLAY="$DISPLAY.1" "$quavenor"
+# A display in front of this one that refuses some clients (x_display_proxy.py); sets proxied.
+start_proxy() { # start_proxy MODE
+  rm -f "$work/proxied"
+  "$(dirname "$0")/x_display_proxy.py" "$1" "${DISPLAY#:}" >"$work/proxied" 2>/dev/null &
+  wm_pid=$!
+  wait_for test -s "$work/proxied" || { echo "e2e: the proxy display did not start" >&2; exit 2; }
+  proxied=":$(cat "$work/proxied")"
+}
+stop_proxy() { kill "$wm_pid"; wait "$wm_pid"; wm_pid=""; }
 # A display that takes the program's own check, then refuses the toolkit's connection.
-"$(dirname "$0")/x_first_client_only.py" "${DISPLAY#:}" >"$work/first_only" 2>/dev/null &
-wm_pid=$!
-wait_for test -s "$work/first_only" || { echo "e2e: the one-client display did not start" >&2; exit 2; }
+start_proxy first-only
 check "the display refusing the toolkit's connection: one line" says_one_line \
-  "cannot open the display \":$(cat "$work/first_only")\" (it refused the toolkit's connection)" \
-  env -u WAYLAND_DISPLAY DISPLAY=":$(cat "$work/first_only")" "$quavenor"
-kill "$wm_pid"; wait "$wm_pid"; wm_pid=""
+  "cannot open the display \"$proxied\" (it refused the toolkit's connection)" \
+  env -u WAYLAND_DISPLAY DISPLAY="$proxied" "$quavenor"
+stop_proxy
 
 # 5. A Wayland display that cannot be used leaves X, when X is there: by itself, and when
 # QT_QPA_PLATFORM lists Wayland, or a platform that cannot show the windows, before X.
@@ -97,6 +104,17 @@ for settings in "XDG_SESSION_TYPE=wayland" "QT_QPA_PLATFORM=wayland;xcb" \
   press Exit
   check "  and Exit ends with code 0" finished_with 0
 done
+
+# 5b. A display that resets when its last client leaves (Xvfb as xvfb-run starts it) refuses a
+# client that comes then: the program's own check of the display must not leave it so.
+start_proxy resetting
+app_env=(DISPLAY="$proxied" QT_XCB_NO_MITSHM=1) # the proxy passes bytes, not shared memory's files
+check "a display that resets as its last client leaves: starts" start
+app_env=()
+check "  and draws" screen_shows "$work/truth0.png"
+press Exit
+check "  and Exit ends with code 0" finished_with 0
+stop_proxy
 
 # 6. A long session: 200 presses of "Draw", then "Exit".
 check "starts for a long session" start
