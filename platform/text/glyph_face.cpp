@@ -15,6 +15,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/text/described_faces.h"
+#include "platform/text/face_file.h"
 #include "platform/text/fontconfig_match.h"
 
 namespace text {
@@ -86,16 +87,14 @@ public:
 
   FT_Face Open(long index) const {
     FT_Open_Args args{};
-    args.flags = FT_OPEN_PATHNAME;
-    args.pathname = const_cast<char*>(path_.c_str());
+    args.flags = FT_OPEN_STREAM;
+    args.stream = OpenFaceFile(path_, fontName_);
     if (driver_) {
       args.flags |= FT_OPEN_DRIVER;
       args.driver = FT_Get_Module(Library(), driver_);
     }
     FT_Face face = nullptr;
     const FT_Error error = CheckMemory(FT_Open_Face(Library(), &args, index, &face));
-    if (error == FT_Err_Cannot_Open_Resource)
-      throw rtl::Exception(MissingFaceMessage(path_, fontName_));
     if (error != 0) {
       // A driver reports an allocation that failed while it read the file as a format it does
       // not know: with memory that short, a megabyte cannot be had either.
