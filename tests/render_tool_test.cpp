@@ -5,13 +5,17 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <pwd.h>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -672,6 +676,348 @@ TEST_F(RenderToolRun, RunningOutOfMemoryIsOneLineWithStatusOne) {
     EXPECT_GT(outOfMemory, 0) << "no limit was too small: nothing was tried";
     EXPECT_EQ(ReadPng(out).Width, 500 * std::stoi(scale));
     fs::remove(out);
+  }
+}
+
+// Which mount a path is on.
+std::uint64_t MountOf(const fs::path& path) {
+  struct statx st {};
+  if (statx(AT_FDCWD, path.c_str(), 0, STATX_MNT_ID, &st) != 0 || !(st.stx_mask & STATX_MNT_ID))
+    return 0;
+  return st.stx_mnt_id;
+}
+
+// Where the mount holding path is mounted: its highest folder on the same mount.
+fs::path MountPointOf(fs::path path) {
+  path = fs::canonical(path);
+  const std::uint64_t mount = MountOf(path);
+  while (path.has_relative_path() && MountOf(path.parent_path()) == mount)
+    path = path.parent_path();
+  return path;
+}
+
+// Makes this process's mounts its own, once, so that a test may mount over its folder unseen by
+// the rest of the machine; the tools it runs inherit them. In a chroot, whose root is no mount
+// point, the mount holding the test folders is the one made private. The reason it cannot, or "".
+std::string OwnMounts() {
+  static const std::string reason = []() -> std::string {
+    if (geteuid() != 0) return "mounting a file system needs root";
+    if (unshare(CLONE_NEWNS) != 0)
+      return std::string("no mount namespace can be made here: ") + std::strerror(errno);
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) return "";
+    const fs::path holder = MountPointOf(fs::temp_directory_path());
+    if (mount(nullptr, holder.c_str(), nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) return "";
+    return "neither / nor " + holder.string() +
+           " (which holds the test folders) can be made a private mount: " + std::strerror(errno);
+  }();
+  return reason;
+}
+
+// Undoes a test's mount, whatever becomes of the test.
+struct Mounted {
+  std::string at;
+  ~Mounted() { umount2(at.c_str(), MNT_DETACH); }
+};
+
+// In a sticky folder that anybody may write (as /tmp), a link is followed only when it is the
+// user's own or the folder owner's, as the kernel follows them where fs.protected_symlinks is 1
+// (and here whatever it is): another user's link cannot make the tool write a file they could
+// not. A link to no file there is not written through at all, as cp refuses it. The links are
+// given to another user, which needs root.
+TEST_F(RenderToolRun, OtherUsersLinksInASharedFolderAreNotFollowed) {
+  const std::optional<Account> other = UnprivilegedUser();
+  if (geteuid() != 0 || !other) GTEST_SKIP() << "giving links to another user needs root";
+  PressDraw();
+  const std::vector<vcl::TColor> want = PictureOf(Surface()).Pixels;
+  const fs::path shared = dir / "shared", theirs = dir / "theirs", closed = dir / "closed";
+  for (const fs::path& folder : {shared, theirs, closed})
+    fs::create_directory(folder);
+  chmod(shared.c_str(), 01777);
+  chmod(theirs.c_str(), 01777);
+  ASSERT_EQ(chown(theirs.c_str(), other->uid, other->gid), 0);
+  chmod(closed.c_str(), 0700);
+  for (const char* name : {"secret.conf", "mine.png", "owners.png"})
+    std::ofstream(closed / name) << "old";
+  const auto link = [&](const fs::path& at, const fs::path& to, uid_t owner) {
+    fs::create_symlink(to, at);
+    EXPECT_EQ(lchown(at.c_str(), owner, owner ? other->gid : 0), 0);
+  };
+  link(shared / "plot.png", closed / "secret.conf", other->uid);
+  link(shared / "new.png", closed / "new.conf", other->uid);
+  link(shared / "folder", closed, other->uid);
+  link(shared / "chain.png", shared / "plot.png", 0);
+  link(shared / "ahead.png", closed / "ahead.png", 0);
+  link(shared / "mine.png", closed / "mine.png", 0);
+  link(theirs / "owners.png", closed / "owners.png", other->uid);
+  const struct {
+    fs::path arg;
+    const char* says;
+  } refused[] = {
+      {shared / "plot.png", "Permission denied"},            // another user's, to a file
+      {shared / "new.png", "Permission denied"},             // another user's, to no file
+      {shared / "folder" / "plot.png", "Permission denied"}, // another user's, to a folder
+      {shared / "chain.png", "Permission denied"},           // the user's own, to another's
+      {shared / "ahead.png", "not writing through a link to no file in a folder anybody may write"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.arg);
+    const ToolRun run = RenderTool({c.arg.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, kName + ": Cannot write \"" + c.arg.string() + "\": " + c.says + "\n");
+  }
+  EXPECT_EQ(Contents((closed / "secret.conf").string()), "old");
+  // The user's own link, and the folder owner's, are followed.
+  for (const fs::path& arg : {shared / "mine.png", theirs / "owners.png"}) {
+    SCOPED_TRACE(arg);
+    const ToolRun run = RenderTool({arg.string()});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(HoldsPicture((closed / arg.filename()).string(), want));
+  }
+  std::vector<std::string> left = Others(closed, {});
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"mine.png", "owners.png", "secret.conf"}));
+}
+
+// The bytes of one entry of an access control list as the kernel stores it in
+// system.posix_acl_access: tag, permissions and id, little-endian.
+std::string AclEntry(std::uint16_t tag, std::uint16_t permissions, std::uint32_t id = ~0u) {
+  std::string bytes;
+  for (std::uint32_t value : {std::uint32_t(tag), std::uint32_t(permissions)})
+    bytes += {char(value & 0xFF), char(value >> 8)};
+  for (int shift = 0; shift < 32; shift += 8)
+    bytes += char((id >> shift) & 0xFF);
+  return bytes;
+}
+
+std::string AttributeOf(const std::string& path, const char* name) {
+  std::string value(4096, '\0');
+  const ssize_t n = getxattr(path.c_str(), name, value.data(), value.size());
+  value.resize(n < 0 ? 0 : std::size_t(n));
+  return value;
+}
+
+// A replaced file keeps its access control list and its extended attributes: with u:nobody:rw-,
+// mask::rw- and user.comment, the picture in its place has them all, and its group (whose bits
+// in the mode show the mask) gains no write.
+TEST_F(RenderToolRun, AReplacedFileKeepsItsAccessControlListAndAttributes) {
+  PressDraw();
+  const std::vector<vcl::TColor> want = PictureOf(Surface()).Pixels;
+  const std::string file = File("shared.png");
+  std::ofstream(file) << "an earlier picture";
+  chmod(file.c_str(), 0644);
+  const std::string acl = std::string("\x02\0\0\0", 4) + AclEntry(0x01, 6) + // user::rw-
+                          AclEntry(0x02, 6, 65534) +                         // user:nobody:rw-
+                          AclEntry(0x04, 4) +                                // group::r--
+                          AclEntry(0x10, 6) +                                // mask::rw-
+                          AclEntry(0x20, 4);                                 // other::r--
+  const std::string comment = "the orbit, for Tuesday's handout";
+  if (setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+      setxattr(file.c_str(), "user.comment", comment.data(), comment.size(), 0) != 0)
+    GTEST_SKIP() << "the file system of " << dir << " takes no access control list or user "
+                 << "attribute: " << std::strerror(errno);
+  const mode_t mode = ModeOf(file);
+  const ToolRun run = RenderTool({file});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(HoldsPicture(file, want));
+  EXPECT_EQ(AttributeOf(file, "system.posix_acl_access"), acl);
+  EXPECT_EQ(AttributeOf(file, "user.comment"), comment);
+  EXPECT_EQ(ModeOf(file), mode) << std::oct << ModeOf(file);
+  EXPECT_EQ(Others(dir, {"shared.png"}), std::vector<std::string>());
+}
+
+// A file mounted on the name, as a container's single-file volume (-v ./out.png:/out.png) is,
+// cannot be renamed over: the picture is written into it, by the tool (with an unnamed file)
+// and by the writer with a named temporary file, where the file system has no unnamed files.
+TEST_F(RenderToolRun, AFileMountedOnTheNameIsWrittenInPlace) {
+  if (const std::string reason = OwnMounts(); !reason.empty()) GTEST_SKIP() << reason;
+  PressDraw();
+  const std::vector<vcl::TColor> want = PictureOf(Surface()).Pixels;
+  const std::string host = File("host.png"), name = File("out.png");
+  std::ofstream(name) << "under the mount";
+  for (bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed" : "named");
+    std::ofstream(host) << "the host's file";
+    if (mount(host.c_str(), name.c_str(), nullptr, MS_BIND, nullptr) != 0)
+      GTEST_SKIP() << "a file cannot be mounted on another here: " << std::strerror(errno);
+    Mounted mounted{name};
+    if (unnamed) {
+      const ToolRun run = RenderTool({name});
+      EXPECT_EQ(run.status, 0) << run.output;
+      EXPECT_TRUE(HoldsPicture(host, want));
+    } else {
+      const int status = InChild(false, [&] {
+        try {
+          tools::OutputFile out(name);
+          out.Write("\x89PNG", 4);
+          out.Commit();
+        } catch (const rtl::Exception& e) {
+          std::fprintf(stderr, "%s\n", e.Message.c_str());
+          _exit(1);
+        }
+      });
+      if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter)
+        GTEST_SKIP() << "the kernel takes no seccomp filter to hide unnamed files";
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+      EXPECT_EQ(Contents(host), "\x89PNG");
+    }
+    EXPECT_EQ(Others(dir, {"host.png", "out.png"}), std::vector<std::string>());
+  }
+  EXPECT_EQ(Contents(name), "under the mount");
+}
+
+// What SIGKILL (which no handler can catch) leaves - a hidden part-written file where the file
+// system has no unnamed files or there is no /proc, a whole hidden picture between its link and
+// its rename - the next run writing in that folder removes. It removes only files that are
+// certainly such: their name, their owner, one name, the start of a PNG, and no run's lock.
+TEST_F(RenderToolRun, HiddenFilesOfKilledRunsGoWithTheNextRun) {
+  // Killed outright while writing, by another process, as qemu-user ends a child only so.
+  std::ofstream(File("kept.png")) << "an earlier picture";
+  for (const char* name : {"kept.png", "new.png"}) {
+    SCOPED_TRACE(name);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      const rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      if (!WithoutUnnamedFiles() || open(dir.c_str(), O_TMPFILE | O_WRONLY, 0600) >= 0)
+        _exit(kNoFilter);
+      tools::OutputFile out(File(name));
+      out.Write("\x89PNG", 4);
+      (void)!write(ready[1], "", 1);
+      for (;;)
+        pause();
+    }
+    close(ready[1]);
+    char byte;
+    const bool written = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (written) kill(child, SIGKILL);
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter)
+      GTEST_SKIP() << "the kernel takes no seccomp filter to hide unnamed files";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const std::vector<std::string> left = Others(dir, {"kept.png", "next.png"});
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind(".qr-", 0), 0u) << left[0];
+    const ToolRun run = RenderTool({File("next.png")});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Others(dir, {"kept.png", "next.png"}), std::vector<std::string>());
+    EXPECT_EQ(Contents(File("kept.png")), "an earlier picture");
+  }
+  // Files of the same look: those that are certainly left by a killed run go, the others stay.
+  const std::string png = "\x89PNG\r\n\x1A\n" + Contents(File("next.png")).substr(8);
+  const auto make = [&](const char* name, const std::string& bytes) {
+    std::ofstream(File(name), std::ios::binary) << bytes;
+  };
+  make(".qr-Pq1rS2", png);              // a whole hidden picture
+  make(".qr-Tu3vW4", "");               // killed before the first byte
+  make(".qr-Xy5zA6", png.substr(0, 5)); // killed after five
+  make(".qr-Lk7jH8", png);              // a live run's: locked
+  make(".qr-Ab3d", png);                // not the tool's names
+  make(".qr-Ab3dE9x", png);
+  make(".qr-Ab3d_9", png);
+  make(".qr-Zz9yX8", "notes"); // not a picture
+  make(".qr-Hh7gG6", png);     // with a second name
+  fs::create_hard_link(File(".qr-Hh7gG6"), File("second-name"));
+  fs::create_symlink("next.png", File(".qr-Mm2nN3")); // a link
+  std::vector<std::string> kept = {"kept.png",    "next.png",   ".qr-Lk7jH8", ".qr-Ab3d",
+                                   ".qr-Ab3dE9x", ".qr-Ab3d_9", ".qr-Zz9yX8", ".qr-Hh7gG6",
+                                   "second-name", ".qr-Mm2nN3"};
+  if (const std::optional<Account> other = UnprivilegedUser(); geteuid() == 0 && other) {
+    make(".qr-Oo4pP5", png); // another user's
+    ASSERT_EQ(chown(File(".qr-Oo4pP5").c_str(), other->uid, other->gid), 0);
+    kept.push_back(".qr-Oo4pP5");
+  }
+  const int live = open(File(".qr-Lk7jH8").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+  const ToolRun run = RenderTool({File("next.png")});
+  close(live);
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::vector<std::string> left = Others(dir, {});
+  std::sort(left.begin(), left.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept);
+}
+
+// On a full disk, a file written in place (reached through a link, or with a second name) keeps
+// what it held: the room for the picture is taken in it before any of it is touched. A file
+// replaced, and a new one, are never touched. A small file system is mounted for it.
+TEST_F(RenderToolRun, AFullDiskLeavesEveryFileAsItWas) {
+  if (const std::string reason = OwnMounts(); !reason.empty()) GTEST_SKIP() << reason;
+  PressDraw();
+  const std::vector<vcl::TColor> want = PictureOf(Surface()).Pixels;
+  const fs::path small = dir / "small";
+  fs::create_directory(small);
+  if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+    GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+  Mounted mounted{small.string()};
+  const auto at = [&](const char* name) { return (small / name).string(); };
+  for (const char* name : {"linked-to.png", "two.png", "own.png"})
+    std::ofstream(at(name)) << "an earlier picture";
+  fs::create_symlink("linked-to.png", at("link.png"));
+  fs::create_hard_link(at("two.png"), at("two-also.png"));
+  {
+    const std::string block(4096, '\0');
+    std::FILE* fill = std::fopen(at("fill").c_str(), "wb");
+    ASSERT_TRUE(fill);
+    while (std::fwrite(block.data(), 1, block.size(), fill) == block.size() && !std::fflush(fill)) {
+    }
+    std::fclose(fill);
+  }
+  const std::vector<std::string> known = {"linked-to.png", "link.png", "two.png",
+                                          "two-also.png",  "own.png",  "fill"};
+  for (const char* name : {"link.png", "two.png", "own.png", "new.png"}) {
+    SCOPED_TRACE(name);
+    const ToolRun run = RenderTool({at(name)});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, kName + ": Cannot write \"" + at(name) + "\": No space left on device\n");
+    for (const char* old : {"linked-to.png", "two.png", "own.png"})
+      EXPECT_EQ(Contents(at(old)), "an earlier picture") << old;
+    EXPECT_EQ(Others(small, known), std::vector<std::string>());
+  }
+  fs::remove(at("fill"));
+  for (const char* name : {"link.png", "two.png"}) {
+    SCOPED_TRACE(name);
+    const ToolRun run = RenderTool({at(name)});
+    EXPECT_EQ(run.status, 0) << run.output;
+  }
+  EXPECT_TRUE(HoldsPicture(at("linked-to.png"), want));
+  EXPECT_TRUE(HoldsPicture(at("two-also.png"), want));
+}
+
+// Each failure names its own cause. A closed standard output is a bad descriptor by any of its
+// names, as it is for "-" (not the folder the tool opened in its place); a file of /proc that
+// takes no picture is refused by the kernel, not missing.
+TEST_F(RenderToolRun, FailuresNameTheirOwnCause) {
+  for (const char* name : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    const ToolRun run = RenderTool({name}, "", ">&-");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, kName + ": Cannot write \"" + name + "\": Bad file descriptor\n");
+  }
+  const ToolRun run = RenderTool({"/proc/version"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output, kName + ": Cannot write \"/proc/version\": " +
+                            (geteuid() == 0 ? "Input/output error" : "Permission denied") + "\n");
+}
+
+// Standard output by any name is written where standard output is: a log it appends to keeps
+// what it held, as with "-".
+TEST_F(RenderToolRun, StandardOutputByNameAppendsWhereItAppends) {
+  PressDraw();
+  const std::vector<vcl::TColor> want = PictureOf(Surface()).Pixels;
+  const std::string log = File("log"), before = "the log so far\n";
+  for (const char* name : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    std::ofstream(log) << before;
+    const ToolRun run = RenderTool({name}, "", ">>" + Quote(log));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string written = Contents(log);
+    ASSERT_EQ(written.substr(0, before.size()), before);
+    std::ofstream(File("appended.png"), std::ios::binary) << written.substr(before.size());
+    EXPECT_TRUE(HoldsPicture(File("appended.png"), want));
   }
 }
 

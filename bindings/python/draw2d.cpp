@@ -369,7 +369,8 @@ void AddPicture(py::class_<Plot, PlotHolder>& c) {
       },
       "save(path, scale=1)\n\nWrites the plot as a PNG file, as quavenor-render writes it: a "
       "file the user owns is replaced\nwhole or not at all, a new file appears only when "
-      "complete, and a link, another user's file\nor a device is written in place. Raises "
+      "complete, any other file (reached through a\nlink, another user's) is rewritten in "
+      "place once the picture is complete, and a device is\nwritten as the bytes come. Raises "
       "OSError naming the path and the reason.");
   c.def(
       "_repr_png_", [](Plot& p) { return py::bytes(p.Png(1)); },
