@@ -52,7 +52,8 @@ for notebook in "$(dirname "$0")"/../../examples/notebooks/*.ipynb; do
 done
 for example in "$(dirname "$0")"/../../examples/*.cpp; do
   name=$(basename "$example" .cpp)
-  expected+=("usr/share/doc/quavenor/examples/$name.cpp" "usr/share/doc/quavenor/examples/expected/$name.png")
+  expected+=("usr/share/doc/quavenor/examples/$name.cpp" "usr/share/doc/quavenor/examples/expected/$name.png"
+    "usr/share/doc/quavenor/examples/lab/$name.js")
 done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) ||
   fail "the installed files differ from the list (< missing, > not expected)"
