@@ -103,7 +103,9 @@ async function finished(data) {
     say("Drawn.");
     return;
   }
-  const line = data.syntax ? await syntaxErrorLine(running.code) : data.line;
+  const mine = running;
+  const line = data.syntax ? await syntaxErrorLine(mine.code) : data.line;
+  if (running !== mine) return; // another Run began while the line was looked for
   ended("error");
   say(line ? `Line ${line}: ${data.error}` : data.error, true);
 }
