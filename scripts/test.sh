@@ -63,11 +63,12 @@ stage "Cross-build for aarch64, test under qemu"
 cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAVENOR_WITH_QT=OFF -DQUAVENOR_BENCHMARKS=OFF >/dev/null
 cmake --build build-aarch64 -j "$jobs"
-# qemu-user never ends a forked child that sends itself a signal (the child spins), so the test
-# of the picture tool's signal handling (and its rerun on a construction's --render) runs natively
-# only; the limit turns any other such hang into a failure.
+# Under qemu-user a forked child that sends itself a signal never ends, and the forked writer of
+# the test of what a killed run leaves spins instead of reaching the kill, so the tests of the
+# picture tool's signal handling and of what a killed run leaves (and their reruns on a
+# construction's --render) run natively only; the limit turns any other such hang into a failure.
 ctest --test-dir build-aarch64 --output-on-failure -j "$jobs" --timeout 900 \
-  -E '^(Construction\.)?RenderToolRun\.EndingSignalsRemoveTheTemporaryFile$'
+  -E '^(Construction\.)?RenderToolRun\.(EndingSignalsRemoveTheTemporaryFile|HiddenFilesOfKilledRunsGoWithTheNextRun)$'
 pictures=$(mktemp -d)
 trap 'rm -rf "$pictures"' EXIT
 for presses in 1 2; do
