@@ -63,12 +63,12 @@ stage "Cross-build for aarch64, test under qemu"
 cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUAVENOR_WITH_QT=OFF -DQUAVENOR_BENCHMARKS=OFF >/dev/null
 cmake --build build-aarch64 -j "$jobs"
-# Under qemu-user a forked child that sends itself a signal never ends, and the forked writer of
-# the test of what a killed run leaves spins instead of reaching the kill, so the tests of the
-# picture tool's signal handling and of what a killed run leaves (and their reruns on a
+# Under qemu-user a forked child that sends itself a signal never ends, and the forked children
+# of the tests of what a killed run leaves and of a file mounted on the name (in a mount
+# namespace of its own) spin, so these tests of the picture tool (and their reruns on a
 # construction's --render) run natively only; the limit turns any other such hang into a failure.
 ctest --test-dir build-aarch64 --output-on-failure -j "$jobs" --timeout 900 \
-  -E '^(Construction\.)?RenderToolRun\.(EndingSignalsRemoveTheTemporaryFile|HiddenFilesOfKilledRunsGoWithTheNextRun)$'
+  -E '^(Construction\.)?RenderToolRun\.(EndingSignalsRemoveTheTemporaryFile|HiddenFilesOfKilledRunsGoWithTheNextRun|AFileMountedOnTheNameIsWrittenInPlace)$'
 pictures=$(mktemp -d)
 trap 'rm -rf "$pictures"' EXIT
 for presses in 1 2; do
