@@ -19,15 +19,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 EXAMPLES = os.path.join(HERE, "..", "..", "examples")
 ENDLESS = "Your construction ran for 5 seconds without finishing; is there an endless loop?"
 
-PLOT_RGBA = """
-const canvas = document.getElementById('plot');
-const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-let text = '';
-for (let i = 0; i < data.length; i += 0x8000)
-  text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-return [canvas.width, canvas.height, btoa(text)];
-"""
-
 
 def raw_deflate(text):
     packer = zlib.compressobj(9, zlib.DEFLATED, -15)
@@ -69,12 +60,6 @@ class Lab(PageTestCase):
             lambda b: b.execute_script("return document.body.dataset.runs || '0'") != runs)
         return self.run_state()
 
-    def plot_rows(self):
-        width, height, rgba = self.browser.execute_script(PLOT_RGBA)
-        data = base64.b64decode(rgba)
-        return width, height, [bytes(b for i, b in enumerate(data[y * width * 4 : (y + 1) * width * 4])
-                                     if i % 4 != 3) for y in range(height)]
-
     def example(self, name):
         with open(os.path.join(EXAMPLES, "lab", name + ".js"), encoding="utf-8") as f:
             return f.read()
@@ -94,7 +79,7 @@ class Lab(PageTestCase):
                     "s.dispatchEvent(new Event('change'));", name)
                 WebDriverWait(self.browser, WAIT_SECONDS).until(lambda b: self.text() == self.example(name))
                 self.assertEqual(self.run_construction(), "drawn", self.status())
-                self.assert_pictures_equal(self.plot_rows(), self.expected(name), name)
+                self.assert_pictures_equal(self.canvas_rows("#plot"), self.expected(name), name)
 
     def test_a_share_address_holds_the_text_and_opens_it_without_running_it(self):
         text = "// 30\u00b0 and back\nDraw2D.SetWindow(-10, 10, -10, 10);\n" + "Draw2D.AxisX(-10, 10, 0, 255, 0, 0);\n" * 40
@@ -117,7 +102,7 @@ class Lab(PageTestCase):
         self.open_lab(self.url + "lab.html#c=" + made)
         self.assertEqual(self.text(), other)
         self.assertEqual(self.browser.execute_script("return document.body.dataset.runs"), None)
-        white = self.plot_rows()
+        white = self.canvas_rows("#plot")
         self.assertEqual(set(b"".join(white[2])), {255})
 
     def test_a_damaged_share_address_says_so_and_keeps_the_saved_text(self):
@@ -132,7 +117,7 @@ class Lab(PageTestCase):
         self.assertEqual(self.run_construction("Draw2D.SetWindow(-1, 1, -1, 1);\nwhile (true) {}\n"), "stopped")
         self.assertEqual(self.status(), ENDLESS)
         self.assertEqual(self.run_construction(self.example("orbit")), "drawn", self.status())
-        self.assert_pictures_equal(self.plot_rows(), self.expected("orbit"), "after the stopped run")
+        self.assert_pictures_equal(self.canvas_rows("#plot"), self.expected("orbit"), "after the stopped run")
 
     def test_an_error_shows_its_message_and_its_line_and_nothing_of_the_page(self):
         cases = [
@@ -155,7 +140,7 @@ class Lab(PageTestCase):
                     self.assertNotIn(page_file, self.status())
         # After an error the next run draws.
         self.assertEqual(self.run_construction(self.example("inverse")), "drawn", self.status())
-        self.assert_pictures_equal(self.plot_rows(), self.expected("inverse"), "after the errors")
+        self.assert_pictures_equal(self.canvas_rows("#plot"), self.expected("inverse"), "after the errors")
 
     def test_the_program_page_leads_to_the_lab(self):
         self.browser.get(self.url)

@@ -69,7 +69,7 @@ def serve_site():
 
 
 CANVAS_RGBA = """
-const canvas = document.querySelector('canvas');
+const canvas = document.querySelector(arguments[0]);
 const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
 let text = '';
 for (let i = 0; i < data.length; i += 0x8000)
@@ -149,8 +149,8 @@ class PageTestCase(unittest.TestCase):
             "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]",
             element)
 
-    def canvas_rows(self):
-        width, height, rgba = self.browser.execute_script(CANVAS_RGBA)
+    def canvas_rows(self, selector="canvas"):
+        width, height, rgba = self.browser.execute_script(CANVAS_RGBA, selector)
         data = base64.b64decode(rgba)
         rows = []
         for y in range(height):
