@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <tuple>
 
 #include <algorithm>
 #include <climits>
@@ -389,15 +390,27 @@ TEST_F(QtWidgets, HandlerErrorShowsAnErrorBoxAndTheProgramGoesOn) {
     if (++runs == 1) throw rtl::EOverflow();
   };
   QString shownText;
+  QImage ok;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_TRUE(box);
     shownText = box->text();
+    ok = box->button(QMessageBox::Ok)->grab().toImage();
     box->button(QMessageBox::Ok)->click();
   });
   QPushButton* draw = TopLevel("Control Panel")->findChildren<QPushButton*>()[0];
   draw->click(); // returns when the box is closed
   EXPECT_EQ(shownText, "Floating point overflow");
+  // Its button in the classic look, as the control window's: square corners, the default
+  // button's frame, and inside it the bevel's edges in the platform's colours.
+  ASSERT_FALSE(ok.isNull());
+  const int right = ok.width() - 2, bottom = ok.height() - 2;
+  for (const auto& [x, y, colour] : {std::tuple{0, 0, 0x6A6A6Au},
+                                     {1, 1, 0xFFFFFFu},
+                                     {2, 2, 0xE3E3E3u},
+                                     {right, bottom, 0x6A6A6Au},
+                                     {right - 1, bottom - 1, 0xA6A6A6u}})
+    EXPECT_EQ(ok.pixel(x, y) & 0xFFFFFF, colour) << x << "," << y;
   draw->click();
   EXPECT_EQ(runs, 2);
 }

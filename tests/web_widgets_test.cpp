@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/glyph_face.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/web/web_widgetset.h"
@@ -97,8 +98,13 @@ TEST_F(WebWidgets, ANewElementGetsTheWholeStateOnceAndIsShownLast) {
   for (const char* call : {"setStyle", "setBounds", "setCaption", "setAccessible", "setVisible"})
     EXPECT_EQ(std::count(calls.begin(), calls.end(), call), 1) << call;
   const std::vector<std::string> lines = Recorded();
+  // The caption's ink is the text's in the button's font.
+  const vcl::TFont& font = *button.Font();
+  auto face = text::GlyphFace::Open(font.Name, font.Height, font.CodePage());
+  const std::string ink =
+      std::to_string(face->TextWidth(U"Draw")) + "x" + std::to_string(face->CellHeight());
   for (const std::string& line :
-       {"setBounds " + id + " 7 7 72 33", "setCaption " + id + " Draw",
+       {"setBounds " + id + " 7 7 72 33", "setCaption " + id + " Draw " + ink,
         "setAccessible " + id + " Draw Draws the scene", "setVisible " + id + " true"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }

@@ -13,6 +13,7 @@
 
 #include "application/startup.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/text/caption_ink.h"
 #include "platform/text/code_page.h"
 #include "platform/text/glyph_face.h"
 #include "platform/vcl/extctrls.h"
@@ -20,11 +21,15 @@
 
 namespace {
 
+std::u32string Caption(vcl::TControl& control) {
+  return text::DecodeText(control.Caption(), control.Font()->CodePage());
+}
+
 // The caption as HTML text: the characters its font's code page reads, the markup's own signs
 // and everything beyond ASCII as references.
 std::string HtmlText(vcl::TControl& control) {
   std::string out;
-  for (char32_t c : text::DecodeText(control.Caption(), control.Font()->CodePage())) {
+  for (char32_t c : Caption(control)) {
     if (c == '&' || c == '<' || c == '>' || c == '"' || c >= 0x7F) {
       char reference[16];
       std::snprintf(reference, sizeof reference, "&#x%X;", unsigned(c));
@@ -46,6 +51,22 @@ std::string HtmlAttribute(const std::string& text) {
       out += c;
   }
   return out;
+}
+
+// The caption as the page writes it (captionElements, quavenor_page.js): the text for screen
+// readers, and the drawing of its glyphs in the font's face that shows.
+std::string CaptionHtml(vcl::TControl& control, const vcl::TFont& font, bool bold = false) {
+  const text::Ink ink = text::LineInk(
+      *text::GlyphFace::Open(font.Name, font.Height, font.CodePage()), Caption(control), bold);
+  const std::string width = std::to_string(ink.Width), height = std::to_string(ink.Height);
+  return "<span class=\"label\">" + HtmlText(control) +
+         "</span><svg class=\"ink\" aria-hidden=\"true\" width=\"" + width + "\" height=\"" +
+         height + "\" viewBox=\"0 0 " + width + " " + height + "\" style=\"--ink-width:" + width +
+         "px;--ink-height:" + height + "px\"><path d=\"" + ink.Path + "\"/></svg>";
+}
+
+std::string CaptionHtml(vcl::TControl& control) {
+  return CaptionHtml(control, *control.Font());
 }
 
 std::string Css(vcl::TColor color) {
@@ -86,10 +107,10 @@ void WriteControl(vcl::TControl& c, const std::string& indent) {
                 indent.c_str(), image->Width(), image->Height(), attributes.c_str());
   } else if (dynamic_cast<vcl::TButton*>(&c)) {
     std::printf("%s<button class=\"control\" type=\"button\" disabled%s>%s</button>\n",
-                indent.c_str(), attributes.c_str(), HtmlText(c).c_str());
+                indent.c_str(), attributes.c_str(), CaptionHtml(c).c_str());
   } else if (dynamic_cast<vcl::TStaticText*>(&c)) {
     std::printf("%s<div class=\"control text\"%s>%s</div>\n", indent.c_str(), attributes.c_str(),
-                HtmlText(c).c_str());
+                CaptionHtml(c).c_str());
   } else if (dynamic_cast<vcl::TPanel*>(&c)) {
     std::printf("%s<div class=\"control\"%s>\n", indent.c_str(), attributes.c_str());
     for (vcl::TControl* child : c.Controls())
@@ -111,7 +132,7 @@ void WriteForm(vcl::TForm& form) {
   std::printf("  <div class=\"titlebar\"><span class=\"caption\" id=\"%s\">%s</span><button "
               "class=\"close\" type=\"button\" aria-label=\"Close %s\" disabled>&times;</button>"
               "</div>\n",
-              id.c_str(), caption.c_str(), caption.c_str());
+              id.c_str(), CaptionHtml(form, vcl::TFont{}, true).c_str(), caption.c_str());
   std::printf("  <div class=\"client\" style=\"%s\">\n", Style(form).c_str());
   const std::vector<vcl::TControl*> tabOrder = form.ControlsInTabOrder();
   for (vcl::TControl* c : form.Controls())

@@ -65,6 +65,19 @@ public:
 
 } // namespace
 
+// The platform takes its buttons' colours from the system; these are the ones the Win32 build
+// shows under Wine, which the windows are compared with: the face, and the bevel's light and
+// dark edges, outer and inner.
+void ApplyButtonColors(QWidget& button) {
+  QPalette palette = button.palette();
+  palette.setColor(QPalette::Button, QColor(245, 245, 245));
+  palette.setColor(QPalette::Light, QColor(255, 255, 255));
+  palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
+  palette.setColor(QPalette::Dark, QColor(166, 166, 166));
+  palette.setColor(QPalette::Shadow, QColor(106, 106, 106));
+  button.setPalette(palette);
+}
+
 QStyle* ClassicStyle() {
   // Made once and kept for the process's life, as widgets do not own their style.
   static QStyle* const style = new PlatformButtons;

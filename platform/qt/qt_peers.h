@@ -47,6 +47,9 @@ QWidget* ParentWidget(vcl::TControl& control);
 // The platform's classic look, which the windows' widgets are drawn in: Qt's own "Windows"
 // style, its buttons with the platform's two-pixel bevel and dotted focus mark.
 QStyle* ClassicStyle();
+// The colours the platform's buttons take from the system: those the Win32 build shows under
+// Wine, which the windows are compared with.
+void ApplyButtonColors(QWidget& button);
 
 // A peer owning one widget of type W; the control's state reaches it through Sync.
 template <class W> class WidgetPeer : public QtPeer {

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_widgetset.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -46,6 +47,12 @@ std::unique_ptr<vcl::IControlPeer> QtWidgetSet::CreatePeer(vcl::TControl& contro
 void QtWidgetSet::ShowErrorBox(const std::string& title, const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
                   QString::fromStdString(message), QMessageBox::Ok);
+  // In the windows' classic look too; a style does not pass to a widget's children.
+  box.setStyle(ClassicStyle());
+  for (QWidget* child : box.findChildren<QWidget*>())
+    child->setStyle(ClassicStyle());
+  for (QAbstractButton* button : box.buttons())
+    ApplyButtonColors(*button);
   box.exec();
 }
 

@@ -99,4 +99,19 @@ private:
   std::unordered_map<char32_t, Glyph> others_;
 };
 
+// Writes the text with the pen starting at x on the baseline: calls ink(row, x0, x1) for each run
+// of the glyphs' pixels, columns x0..x1-1 of that row, and returns where the pen ends.
+template <class Ink>
+std::int64_t WriteText(GlyphFace& face, std::u32string_view text, std::int64_t x,
+                       std::int64_t baseline, Ink ink) {
+  for (char32_t c : text) {
+    const Glyph& g = face.Get(c);
+    const std::int64_t gx = x + g.Left, gy = baseline - g.Top;
+    for (const GlyphRun& run : g.Runs)
+      ink(gy + run.Row, gx + run.X0, gx + run.X1);
+    x += g.Advance;
+  }
+  return x;
+}
+
 } // namespace text

@@ -204,19 +204,13 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   const std::int64_t width = face.TextWidth(codes);
   raster::FillRect(s, x, y, std::int64_t(x) + width, std::int64_t(y) + face.CellHeight(),
                    SpanSink(bitmap_, box));
-  const std::int64_t baseline = std::int64_t(y) + face.Ascent();
-  std::int64_t penX = x;
-  for (char32_t c : codes) {
-    const text::Glyph& g = face.Get(c);
-    const std::int64_t gx = penX + g.Left, gy = baseline - g.Top;
-    for (const text::GlyphRun& run : g.Runs) {
-      const std::int64_t py = gy + run.Row;
-      const std::int64_t x0 = std::max<std::int64_t>(gx + run.X0, 0);
-      const std::int64_t x1 = std::min<std::int64_t>(gx + run.X1, s.Width);
-      if (py >= 0 && py < s.Height && x0 < x1) bitmap_.FillSpan(int(py), int(x0), int(x1), ink);
-    }
-    penX += g.Advance;
-  }
+  text::WriteText(face, codes, x, std::int64_t(y) + face.Ascent(),
+                  [&](std::int64_t py, std::int64_t x0, std::int64_t x1) {
+                    x0 = std::max<std::int64_t>(x0, 0);
+                    x1 = std::min<std::int64_t>(x1, s.Width);
+                    if (py >= 0 && py < s.Height && x0 < x1)
+                      bitmap_.FillSpan(int(py), int(x0), int(x1), ink);
+                  });
   penPos_ = {ClampToInt(std::int64_t(x) + width), y};
   bitmap_.Changed();
 }

@@ -4,6 +4,25 @@
 
 // ---- one builder per kind of peer, as the web_*.cpp files make them ----
 
+// A caption as the desktop writes it: the drawing of its glyphs in the described face
+// (text/caption_ink.h) is what shows, and the text beside it, which takes no room, is what a
+// screen reader reads.
+function captionElements(text, { width, height, path }) {
+  const label = document.createElement("span");
+  label.className = "label";
+  label.textContent = text;
+  const svgSpace = "http://www.w3.org/2000/svg";
+  const ink = document.createElementNS(svgSpace, "svg");
+  for (const [name, value] of Object.entries({ class: "ink", "aria-hidden": "true", width, height, viewBox: `0 0 ${width} ${height}` }))
+    ink.setAttribute(name, value);
+  ink.style.setProperty("--ink-width", width + "px");
+  ink.style.setProperty("--ink-height", height + "px");
+  const drawing = document.createElementNS(svgSpace, "path");
+  drawing.setAttribute("d", path);
+  ink.append(drawing);
+  return [label, ink];
+}
+
 // A control: a box whose place the style sheet reads from custom properties.
 class ControlElement {
   constructor(root) {
@@ -18,8 +37,8 @@ class ControlElement {
     const style = this.root.style;
     Object.entries({ left, top, width, height }).forEach(([k, v]) => style.setProperty("--" + k, v + "px"));
   }
-  setCaption(text) {
-    this.root.textContent = text;
+  setCaption(text, ink) {
+    this.root.replaceChildren(...captionElements(text, ink));
   }
 }
 
@@ -38,8 +57,8 @@ class FormElement extends ControlElement {
   get client() {
     return this.inner;
   }
-  setCaption(text) {
-    this.caption.textContent = text;
+  setCaption(text, ink) {
+    this.caption.replaceChildren(...captionElements(text, ink));
     this.closeBox.title = "Close " + text;
     this.closeBox.setAttribute("aria-label", this.closeBox.title);
   }
@@ -215,8 +234,8 @@ class QuavenorPage {
     this.elements.get(id).place(left, top, width, height);
   }
 
-  setCaption(id, text) {
-    this.elements.get(id).setCaption(text);
+  setCaption(id, text, ink) {
+    this.elements.get(id).setCaption(text, ink);
   }
 
   // Empty texts leave the element's own (a button's caption, a window's title).
@@ -277,10 +296,11 @@ class QuavenorPage {
   }
 
   // Modal: nothing else on the page takes a click until OK closes it.
-  errorBox(title, message) {
+  errorBox(title, message, titleInk, messageInk, okInk) {
     const box = document.getElementById("error-box-template").content.firstElementChild.cloneNode(true);
-    box.querySelector(".titlebar").textContent = title;
-    box.querySelector(".message").textContent = message;
+    box.querySelector(".titlebar").replaceChildren(...captionElements(title, titleInk));
+    box.querySelector(".message").replaceChildren(...captionElements(message, messageInk));
+    box.querySelector("button").replaceChildren(...captionElements("OK", okInk));
     box.addEventListener("close", () => box.remove());
     document.body.append(box);
     box.showModal();

@@ -24,7 +24,8 @@ public:
     Place(form_.Left(), form_.Top(), std::max(form_.ClientWidth(), 1),
           std::max(form_.ClientHeight(), 1));
   }
-  void CaptionChanged() override { ShowCaption(); }
+  // The title bar is written as the classic desktop writes it: in the system's font, in bold.
+  void CaptionChanged() override { ShowCaption(vcl::TFont{}, true); }
   // The page's tab order follows the form's.
   void ChildrenRealised() override {
     const std::vector<vcl::TControl*> order = form_.ControlsInTabOrder();

@@ -7,6 +7,7 @@
 
 #include "platform/text/code_page.h"
 #include "platform/text/glyph_face.h"
+#include "platform/text/utf8.h"
 
 // The page's side of every call: Module.page is the object that quavenor_page.js made.
 EM_JS(void, PageCreate, (int id, int parent, const char* kind),
@@ -14,8 +15,9 @@ EM_JS(void, PageCreate, (int id, int parent, const char* kind),
 EM_JS(void, PageDestroy, (int id), { Module.page.destroy(id); });
 EM_JS(void, PageBounds, (int id, int left, int top, int width, int height),
       { Module.page.setBounds(id, left, top, width, height); });
-EM_JS(void, PageCaption, (int id, const char* text),
-      { Module.page.setCaption(id, UTF8ToString(text)); });
+EM_JS(void, PageCaption, (int id, const char* text, int width, int height, const char* path), {
+  Module.page.setCaption(id, UTF8ToString(text), {width, height, path : UTF8ToString(path)});
+});
 EM_JS(void, PageAccessible, (int id, const char* name, const char* description),
       { Module.page.setAccessible(id, UTF8ToString(name), UTF8ToString(description)); });
 EM_JS(void, PageVisible, (int id, int visible), { Module.page.setVisible(id, visible != 0); });
@@ -41,24 +43,6 @@ std::string CssColor(vcl::TColor c) {
   char css[8];
   std::snprintf(css, sizeof css, "#%02x%02x%02x", rgb & 0xFF, rgb >> 8 & 0xFF, rgb >> 16 & 0xFF);
   return css;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | c >> 6);
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | c >> 12);
-    out += char(0x80 | (c >> 6 & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | c >> 18);
-    out += char(0x80 | (c >> 12 & 0x3F));
-    out += char(0x80 | (c >> 6 & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
 }
 
 } // namespace
@@ -91,11 +75,8 @@ void WebPeer::VisibleChanged() {
   PageVisible(id_, control_.Visible());
 }
 
-std::string WebPeer::CaptionText() const {
-  std::string utf8;
-  for (char32_t c : text::DecodeText(control_.Caption(), control_.Font()->CodePage()))
-    AppendUtf8(utf8, c);
-  return utf8;
+text::Ink InkIn(const vcl::TFont& font, std::u32string_view text, bool bold) {
+  return text::LineInk(*text::GlyphFace::Open(font.Name, font.Height, font.CodePage()), text, bold);
 }
 
 void WebPeer::StyleChanged() {
@@ -103,8 +84,10 @@ void WebPeer::StyleChanged() {
             text::StandInFor(control_.Font()->Height).Ascent);
 }
 
-void WebPeer::ShowCaption() {
-  PageCaption(id_, CaptionText().c_str());
+void WebPeer::ShowCaption(const vcl::TFont& font, bool bold) {
+  const std::u32string caption = text::DecodeText(control_.Caption(), control_.Font()->CodePage());
+  const text::Ink ink = InkIn(font, caption, bold);
+  PageCaption(id_, text::EncodeUtf8(caption).c_str(), ink.Width, ink.Height, ink.Path.c_str());
 }
 
 WebPeer* FindPeer(int id) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/text/caption_ink.h"
 #include "platform/vcl/controls.h"
 
 namespace vcl {
@@ -36,9 +37,10 @@ public:
   void AccessibilityChanged() override;
 
 protected:
-  // The caption as UTF-8, decoded in the control's character set.
-  std::string CaptionText() const;
-  void ShowCaption();
+  // The caption, decoded in the control's character set, with its ink in the font given: the
+  // control's own, or what the desktop writes the caption in.
+  void ShowCaption(const vcl::TFont& font, bool bold = false);
+  void ShowCaption() { ShowCaption(*control_.Font()); }
   void Place(int left, int top, int width, int height);
 
   vcl::TControl& control_;
@@ -46,6 +48,9 @@ protected:
 private:
   int id_;
 };
+
+// The text's ink in the font's face (text/caption_ink.h), on one line.
+text::Ink InkIn(const vcl::TFont& font, std::u32string_view text, bool bold = false);
 
 // The peer with this number, or null when it is gone.
 WebPeer* FindPeer(int id);

@@ -129,7 +129,7 @@ class PageTestCase(unittest.TestCase):
 
     def button(self, caption):
         return next(b for b in self.browser.find_elements(By.CSS_SELECTOR, ".client button")
-                    if b.text == caption)
+                    if b.get_attribute("textContent") == caption)
 
     def wait_for_canvas(self):
         WebDriverWait(self.browser, WAIT_SECONDS).until(

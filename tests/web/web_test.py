@@ -19,6 +19,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
 from page_fixture import SITE, PageTestCase, main
+from png_rgb import read_png_rgb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
@@ -26,13 +27,15 @@ STAMP = os.path.join(HERE, "..", "..", "platform", "web", "stamp_service_worker.
 SERVICE_WORKER = os.path.join(HERE, "..", "..", "platform", "web", "service-worker.js")
 
 # The page's windows as the page's markup sketches them, or as the program made them: caption,
-# place and client size, and each button, line of text and canvas with its place and size.
+# place and client size, and each button, line of text and canvas with its place and size; each
+# caption with the drawing of its glyphs.
 WINDOWS = """
 const done = arguments[0];
 const describe = (root) => [...root.querySelectorAll('#desktop > .window')].map((w) => {
   const box = (e) => ['--left', '--top', '--width', '--height'].map((p) => e.style.getPropertyValue(p));
-  return [w.querySelector('.caption').textContent, box(w),
-          [...w.querySelectorAll('.client button, .client .text')].map((c) => [c.textContent, box(c)]),
+  const caption = (e) => [e.textContent, e.querySelector('.ink path').getAttribute('d')];
+  return [caption(w.querySelector('.caption')), box(w),
+          [...w.querySelectorAll('.client button, .client .text')].map((c) => [caption(c), box(c)]),
           [...w.querySelectorAll('canvas')].map((c) => [c.width, c.height])];
 }).sort();
 fetch('index.html').then((r) => r.text()).then((html) => done(JSON.stringify(
@@ -45,6 +48,31 @@ axe.run(document, {resultTypes: ['violations']}).then(
   (r) => done(r.violations.map((v) => [v.id, v.impact, v.nodes.map((n) => n.target)])),
   (e) => done(String(e)));
 """
+
+
+FIXTURES = os.path.join(HERE, "..", "fixtures")
+
+# The control window's copyright sign, the Symbol face's 0xE3 at height -9, as the face draws it
+# (its control's box, 11 x 15 at 7, 51): there the platform's build under Wine shows a box for a
+# missing glyph instead (tests/fixtures/README.md).
+COPYRIGHT_BOX = (7, 51)
+COPYRIGHT_SIGN = [
+    "...........",
+    "...........",
+    "...........",
+    ".####......",
+    "#.##.#.....",
+    "##...#.....",
+    "##...#.....",
+    "#.##.#.....",
+    ".####......",
+    "...........",
+    "...........",
+    "...........",
+    "...........",
+    "...........",
+    "...........",
+]
 
 
 def contrast(foreground, background):
@@ -91,6 +119,41 @@ class QuavenorPage(PageTestCase):
         self.assertEqual(icon[0], 200)
         self.assertIn("<svg", icon[1])
 
+    def control_window_shown(self):
+        client = self.window("Control Panel").find_element(By.CLASS_NAME, "client")
+        path = os.path.join(self.folder.name, "control-window.png")
+        with open(path, "wb") as f:
+            f.write(client.screenshot_as_png)
+        return read_png_rgb(path)
+
+    def assert_control_window_drawn_as(self, fixture):
+        """Every pixel of the client area, texts included, as the platform's own screenshot
+        shows it, and the copyright sign as its face draws it."""
+        shown = self.control_window_shown()
+        width, height, platform = read_png_rgb(os.path.join(FIXTURES, fixture))
+        expected = [bytearray(row) for row in platform]
+        left, top = COPYRIGHT_BOX
+        for y, line in enumerate(COPYRIGHT_SIGN):
+            for x, pixel in enumerate(line):
+                colour = b"\0\0\0" if pixel == "#" else platform[0][0:3]
+                expected[top + y][3 * (left + x) : 3 * (left + x + 1)] = colour
+        self.assert_pictures_equal(shown, (width, height, [bytes(row) for row in expected]),
+                                   f"the control window against {fixture}")
+
+    def test_the_control_window_is_drawn_as_the_platform_draws_it(self):
+        """At one device pixel per CSS pixel, the focus on "Draw", and with "Exit" held down (then
+        let go outside it, which does not press it)."""
+        self.browser.set_window_size(1000, 800)
+        self.browser.execute_script("document.querySelector('.client button').focus()")
+        self.assert_control_window_drawn_as("control_panel_wine.png")
+        actions = ActionChains(self.browser).move_to_element(self.button("Exit")).click_and_hold()
+        actions.perform()
+        try:
+            self.assert_control_window_drawn_as("control_panel_wine_exit_held.png")
+        finally:
+            ActionChains(self.browser).move_by_offset(0, 200).release().perform()
+        self.assertEqual(self.body_state(), "running")
+
     def test_canvas_is_white_at_start_and_equals_the_desktop_after_each_draw(self):
         white = (500, 500, [b"\xff" * 1500] * 500)
         self.assert_canvas_equals(white, "at start")
@@ -134,9 +197,10 @@ class QuavenorPage(PageTestCase):
         self.assertEqual(len(boxes), 1)
         self.assertTrue(self.browser.execute_script("return arguments[0].matches(':modal')",
                                                     boxes[0]), "the error box is not modal")
-        self.assertEqual(boxes[0].find_element(By.CLASS_NAME, "message").text,
+        self.assertEqual(boxes[0].find_element(By.CLASS_NAME, "message").get_attribute("textContent"),
                          "Floating point overflow")
-        self.assertEqual(boxes[0].find_element(By.CLASS_NAME, "titlebar").text, "quavenor")
+        self.assertEqual(boxes[0].find_element(By.CLASS_NAME, "titlebar").get_attribute("textContent"),
+                         "quavenor")
         self.assert_canvas_equals((500, 500, [b"\xff" * 1500] * 500), "after the raising click")
         boxes[0].find_element(By.TAG_NAME, "button").click()
         self.assertEqual(self.browser.find_elements(By.CSS_SELECTOR, "dialog"), [])
