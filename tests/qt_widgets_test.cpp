@@ -162,8 +162,7 @@ TEST_F(QtWidgets, CaptionsInTheDescribedFaces) {
 }
 
 // The control window as the Win32 build shows it under Wine with the faces, at start with the
-// focus on "Draw" (tests/fixtures/README.md): every pixel, by region, but the copyright sign's,
-// which Wine draws as its sign for a missing glyph.
+// focus on "Draw" (tests/fixtures/README.md): every pixel, by region.
 TEST_F(QtWidgets, ControlWindowLooksAsThePlatformDrawsIt) {
   QWidget* panel = TopLevel("Control Panel");
   ASSERT_TRUE(panel);
@@ -173,13 +172,13 @@ TEST_F(QtWidgets, ControlWindowLooksAsThePlatformDrawsIt) {
   const QImage platform(
       QStringLiteral(QUAVENOR_SOURCE_DIR "/tests/fixtures/control_panel_wine.png"));
   ASSERT_EQ(shown.size(), platform.size());
-  const QRect sign(7, 51, 11, 15);
   struct Region {
     const char* name;
     QRect rect;
   } regions[] = {
       {"Draw: bevel, focus mark, caption", QRect(7, 7, 72, 33)},
       {"Exit: bevel, caption", QRect(91, 7, 59, 33)},
+      {"the copyright sign", QRect(7, 51, 11, 15)},
       {"the credit text", QRect(20, 51, 74, 15)},
   };
   std::map<std::string, int> differing;
@@ -188,7 +187,7 @@ TEST_F(QtWidgets, ControlWindowLooksAsThePlatformDrawsIt) {
   differing["elsewhere"] = 0;
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) {
-      if (sign.contains(x, y) || shown.pixel(x, y) == platform.pixel(x, y)) continue;
+      if (shown.pixel(x, y) == platform.pixel(x, y)) continue;
       const Region* in = std::find_if(std::begin(regions), std::end(regions),
                                       [&](const Region& r) { return r.rect.contains(x, y); });
       ++differing[in == std::end(regions) ? "elsewhere" : in->name];

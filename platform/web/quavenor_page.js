@@ -13,8 +13,8 @@ function captionElements(text, { width, height, path }) {
   label.textContent = text;
   const svgSpace = "http://www.w3.org/2000/svg";
   const ink = document.createElementNS(svgSpace, "svg");
-  for (const [name, value] of Object.entries({ class: "ink", "aria-hidden": "true", width, height, viewBox: `0 0 ${width} ${height}` }))
-    ink.setAttribute(name, value);
+  const attributes = { class: "ink", "aria-hidden": "true", width, height, viewBox: `0 0 ${width} ${height}` };
+  for (const [name, value] of Object.entries(attributes)) ink.setAttribute(name, value);
   ink.style.setProperty("--ink-width", width + "px");
   ink.style.setProperty("--ink-height", height + "px");
   const drawing = document.createElementNS(svgSpace, "path");

@@ -75,10 +75,6 @@ void WebPeer::VisibleChanged() {
   PageVisible(id_, control_.Visible());
 }
 
-text::Ink InkIn(const vcl::TFont& font, std::u32string_view text, bool bold) {
-  return text::LineInk(*text::GlyphFace::Open(font.Name, font.Height, font.CodePage()), text, bold);
-}
-
 void WebPeer::StyleChanged() {
   PageStyle(id_, CssColor(control_.Color).c_str(), CssColor(control_.Font()->Color).c_str(),
             text::StandInFor(control_.Font()->Height).Ascent);
@@ -88,6 +84,10 @@ void WebPeer::ShowCaption(const vcl::TFont& font, bool bold) {
   const std::u32string caption = text::DecodeText(control_.Caption(), control_.Font()->CodePage());
   const text::Ink ink = InkIn(font, caption, bold);
   PageCaption(id_, text::EncodeUtf8(caption).c_str(), ink.Width, ink.Height, ink.Path.c_str());
+}
+
+text::Ink InkIn(const vcl::TFont& font, std::u32string_view text, bool bold) {
+  return text::LineInk(*text::GlyphFace::Open(font.Name, font.Height, font.CodePage()), text, bold);
 }
 
 WebPeer* FindPeer(int id) {

@@ -156,6 +156,13 @@ bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
       return true;
     }
     return false;
+  case WM_DRAWITEM: {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    Win32Peer* peer = Win32Peer::Of(item->hwndItem);
+    if (!peer || !peer->DrawItem(*item)) return false;
+    result = TRUE;
+    return true;
+  }
   case WM_CTLCOLORSTATIC:
   case WM_CTLCOLORBTN:
     if (Win32Peer* peer = Win32Peer::Of(reinterpret_cast<HWND>(lParam))) {

@@ -41,8 +41,12 @@ public:
   void CaptionChanged() override;
   void VisibleChanged() override;
   void Invalidate() override;
+  // Paints an owner-drawn control (WM_DRAWITEM); false where the peer draws nothing itself.
+  virtual bool DrawItem(const DRAWITEMSTRUCT&) { return false; }
 
 protected:
+  HFONT Font() const { return font_; }
+
   vcl::TControl& control_;
   HWND window_;
 

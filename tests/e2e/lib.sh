@@ -90,6 +90,12 @@ screen_shows() { # screen_shows TRUTH.png: the plot window comes to match it
   "$compare" "$work/screen.png" "$1"; return 1
 }
 
+panel_is() { "$xtool" grab "$panel" "$work/panel.png" && "$compare" "$work/panel.png" "$1" >/dev/null; }
+panel_shows() { # panel_shows PICTURE.png: the control window's client area comes to equal it
+  wait_for panel_is "$1" && return 0
+  "$compare" "$work/panel.png" "$1"; return 1
+}
+
 press() { # press Draw|Exit [xdotool click options]: clicks that button of the control window
   # at its centre in the window's client area, as the program places it (the Linux build's
   # quavenor-window-places, beside its quavenor-render)

@@ -1,8 +1,9 @@
 """The page's push buttons in headless Chromium, as the site's style sheet draws them at one
 device pixel per CSS pixel: the two-pixel bevel and the dotted focus mark right inside it, with
 "Draw" focused and with "Exit" held down, pixel for pixel as the Win32 build shows them under Wine
-(tests/fixtures/control_panel_wine.png and control_panel_wine_exit_held.png). The captions inside
-are left out: the page writes them in a face of its own.
+(tests/fixtures/control_panel_wine.png and control_panel_wine_exit_held.png), here with the style
+sheet alone, in the error box and the narrow layout too. The captions inside are left out: the
+program draws them, and web_test.py compares the program's whole control window.
 
 usage: button_bevel_test.py SITE_DIR [...]"""
 import pathlib

@@ -52,29 +52,6 @@ axe.run(document, {resultTypes: ['violations']}).then(
 
 FIXTURES = os.path.join(HERE, "..", "fixtures")
 
-# The control window's copyright sign, the Symbol face's 0xE3 at height -9, as the face draws it
-# (its control's box, 11 x 15 at 7, 51): there the platform's build under Wine shows a box for a
-# missing glyph instead (tests/fixtures/README.md).
-COPYRIGHT_BOX = (7, 51)
-COPYRIGHT_SIGN = [
-    "...........",
-    "...........",
-    "...........",
-    ".####......",
-    "#.##.#.....",
-    "##...#.....",
-    "##...#.....",
-    "#.##.#.....",
-    ".####......",
-    "...........",
-    "...........",
-    "...........",
-    "...........",
-    "...........",
-    "...........",
-]
-
-
 def contrast(foreground, background):
     """The contrast ratio of two colours given as #rgb or #rrggbb, as WCAG defines it."""
     def luminance(colour):
@@ -128,16 +105,9 @@ class QuavenorPage(PageTestCase):
 
     def assert_control_window_drawn_as(self, fixture):
         """Every pixel of the client area, texts included, as the platform's own screenshot
-        shows it, and the copyright sign as its face draws it."""
-        shown = self.control_window_shown()
-        width, height, platform = read_png_rgb(os.path.join(FIXTURES, fixture))
-        expected = [bytearray(row) for row in platform]
-        left, top = COPYRIGHT_BOX
-        for y, line in enumerate(COPYRIGHT_SIGN):
-            for x, pixel in enumerate(line):
-                colour = b"\0\0\0" if pixel == "#" else platform[0][0:3]
-                expected[top + y][3 * (left + x) : 3 * (left + x + 1)] = colour
-        self.assert_pictures_equal(shown, (width, height, [bytes(row) for row in expected]),
+        shows it."""
+        self.assert_pictures_equal(self.control_window_shown(),
+                                   read_png_rgb(os.path.join(FIXTURES, fixture)),
                                    f"the control window against {fixture}")
 
     def test_the_control_window_is_drawn_as_the_platform_draws_it(self):

@@ -22,6 +22,8 @@ check "plot window: 500 x 500 client area, frame at (60, 150)" geometry_is "$plo
 check "control window: 211 x 85 client area, frame at (178, 35)" geometry_is "$panel" \
   "182 58 211 85"
 check "white surface at start" screen_shows "$work/truth0.png"
+check "control window, texts included, as tests/fixtures/control_panel_wine.png" \
+  panel_shows "$(dirname "$0")/../fixtures/control_panel_wine.png"
 press Draw
 check "first Draw equals quavenor-render --presses 1" screen_shows "$work/truth1.png"
 [ -n "$shots" ] && screenshot "$shots/wine-after-draw.png"

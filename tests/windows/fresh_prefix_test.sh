@@ -30,7 +30,6 @@ took_faces_from() {
     return 1
   done
 }
-panel_shows() { "$xtool" grab "$panel" "$work/panel.png" && "$compare" "$work/panel.png" "$1"; }
 app_env=(WINEDEBUG=+font)
 
 mkdir "$work/Quavenor-zip"
