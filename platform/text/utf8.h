@@ -2,6 +2,7 @@
 // labels in, captions out to a page.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
