@@ -59,15 +59,7 @@ public:
     canvas.Rectangle(0, 0, width, height);
     *canvas.Font = *control_.Font();
     canvas.TextOut(0, 0, control_.Caption());
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top-down, as the bitmap's rows are
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(item.hDC, item.rcItem.left, item.rcItem.top, DWORD(width), DWORD(height), 0,
-                      0, 0, UINT(height), bitmap.ScanLine(0), &info, DIB_RGB_COLORS);
+    DrawBitmapPart(item.hDC, item.rcItem.left, item.rcItem.top, bitmap, 0, 0, width, height);
     return true;
   }
 

@@ -38,18 +38,8 @@ void PaintImage(HWND window, vcl::TImage& image) {
   if (bitmap) width = bitmap->Width(), height = bitmap->Height();
   const int left = std::max<int>(asked.left, 0), right = std::min<int>(asked.right, width);
   const int top = std::max<int>(asked.top, 0), bottom = std::min<int>(asked.bottom, height);
-  if (left < right && top < bottom) {
-    // Only the rows asked for, described as a top-down bitmap of their own.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -(bottom - top);
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, left, top, DWORD(right - left), DWORD(bottom - top), left, 0, 0,
-                      UINT(bottom - top), bitmap->ScanLine(top), &info, DIB_RGB_COLORS);
-  }
+  if (left < right && top < bottom)
+    DrawBitmapPart(dc, left, top, *bitmap, left, top, right, bottom);
   // The rest of the asked rectangle, right of and below the bitmap.
   const HBRUSH background = BrushOf(image.Color);
   const RECT beside{std::max<LONG>(asked.left, width), asked.top, asked.right, asked.bottom};

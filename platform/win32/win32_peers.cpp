@@ -7,6 +7,7 @@
 #include "platform/text/code_page.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/graphics.h"
 
 namespace win32ws {
 
@@ -127,6 +128,20 @@ std::wstring CaptionOf(vcl::TControl& control) {
 COLORREF ToColorRef(vcl::TColor color) {
   // Both put red in the low byte.
   return static_cast<COLORREF>(vcl::ColorToRGB(color) & 0xFFFFFF);
+}
+
+void DrawBitmapPart(HDC dc, int x, int y, const vcl::TBitmap& bitmap, int left, int top, int right,
+                    int bottom) {
+  // Only the rows asked for, described as a top-down bitmap of their own.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = bitmap.Width();
+  info.bmiHeader.biHeight = -(bottom - top);
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(dc, x, y, DWORD(right - left), DWORD(bottom - top), left, 0, 0,
+                    UINT(bottom - top), bitmap.ScanLine(top), &info, DIB_RGB_COLORS);
 }
 
 HBRUSH BrushOf(vcl::TColor color) {

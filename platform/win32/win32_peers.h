@@ -14,6 +14,7 @@
 #include "platform/win32/win32_api.h"
 
 namespace vcl {
+class TBitmap;
 class TForm;
 class TPanel;
 class TImage;
@@ -79,6 +80,10 @@ std::wstring Utf16(std::string_view utf8);
 // character set each byte as the symbol face's own code (0xF000 + byte).
 std::wstring CaptionOf(vcl::TControl& control);
 COLORREF ToColorRef(vcl::TColor color);
+// Copies columns left..right-1 of rows top..bottom-1 of the bitmap, all inside it, with their top
+// left corner at (x, y), the 24-bit rows as they are.
+void DrawBitmapPart(HDC dc, int x, int y, const vcl::TBitmap& bitmap, int left, int top, int right,
+                    int bottom);
 // A solid brush of the colour, kept for the life of the program.
 HBRUSH BrushOf(vcl::TColor color);
 
