@@ -23,6 +23,22 @@ public:
   }
 };
 
+// The part of a 24-bit bitmap in the format a window's backing store holds (32 bits, opaque),
+// converted here, on the painting thread. Asked to draw the bitmap as it is, Qt converts large
+// images on worker threads of its own, a pool of one per core that outlives the paint: in a
+// construction's program, where Qt comes from a module loaded at run time, each of them then
+// holds Qt's thread-local data in blocks that the sanitizers' leak check at exit cannot read.
+QImage ScreenCopy(const vcl::TBitmap& bitmap, const QRect& part) {
+  QImage copy(part.size(), QImage::Format_RGB32);
+  for (int row = 0; row < part.height(); ++row) {
+    const unsigned char* bgr = bitmap.ScanLine(part.top() + row) + 3 * part.left();
+    auto* out = reinterpret_cast<QRgb*>(copy.scanLine(row));
+    for (int column = 0; column < part.width(); ++column, bgr += 3)
+      out[column] = qRgb(bgr[2], bgr[1], bgr[0]);
+  }
+  return copy;
+}
+
 // Paints the image's bitmap; only the part the window asks for is copied.
 class ImageWidget : public QWidget {
 public:
@@ -35,11 +51,10 @@ protected:
     if (!image_.Picture()->HasBitmap()) return;
     vcl::TBitmap* bitmap = image_.Picture()->Bitmap();
     if (bitmap->Width() == 0 || bitmap->Height() == 0) return;
-    const QImage view(bitmap->ScanLine(0), bitmap->Width(), bitmap->Height(), bitmap->Stride(),
-                      QImage::Format_BGR888);
+    const QRect part = event->rect() & QRect(0, 0, bitmap->Width(), bitmap->Height());
+    if (part.isEmpty()) return;
     QPainter painter(this);
-    const QRect part = event->rect() & view.rect();
-    painter.drawImage(part, view, part);
+    painter.drawImage(part.topLeft(), ScreenCopy(*bitmap, part));
   }
 
 private:

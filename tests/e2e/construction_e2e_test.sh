@@ -18,6 +18,7 @@ press Draw
 check "first Draw equals --render --presses 1" screen_shows "$work/truth1.png"
 press Draw
 check "second Draw draws over the first, as --render --presses 2" screen_shows "$work/truth2.png"
+check "painting left no worker threads running" no_worker_threads
 press Exit
 check "Exit ends with code 0" finished_with 0
 

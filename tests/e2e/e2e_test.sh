@@ -18,6 +18,7 @@ check "first Draw equals quavenor-render --presses 1" screen_shows "$work/truth1
 [ -n "$shots" ] && screenshot "$shots/screen-after-draw.png"
 press Draw
 check "second Draw equals quavenor-render --presses 2" screen_shows "$work/truth2.png"
+check "painting left no worker threads running" no_worker_threads
 press Exit
 check "Exit ends with code 0" finished_with 0
 

@@ -104,6 +104,15 @@ press() { # press Draw|Exit [xdotool click options]: clicks that button of the c
   xdotool mousemove --window "$panel" $at click "${@:2}" 1
 }
 
+# Painting runs on the program's own thread: no pool of worker threads, one per core, is left
+# running (a construction's program loads Qt at run time, and the leak check at its end cannot
+# read the thread-local data of such threads).
+no_worker_threads() {
+  local names
+  names=$(cat /proc/"$app_pid"/task/*/comm 2>/dev/null)
+  ! grep -q '(pooled)' <<<"$names" || { echo "  threads: $(tr '\n' ',' <<<"$names")"; return 1; }
+}
+
 panel_visible() { xdotool search --onlyvisible --name '^Control Panel$' >/dev/null; }
 panel_hidden() { ! panel_visible; }
 # Still running once the close is done: the control window is gone and the plot window still
