@@ -14,6 +14,9 @@ namespace plotting {
 using vcl::TObject;
 using Byte = std::uint8_t;
 
+struct TDrawRecord;
+class TRecording;
+
 // The names here are the system's own and stay as they are: the unit Graph2d_2005, the form
 // TDraw2D, its controls Panel1 and Image1 as the form designer numbered them, and the
 // operations and fields in the platform's mixed case. Constructions, the control window's
@@ -89,6 +92,16 @@ public:
   // Degrees x pi / 180 in the extended format (pi to 64 bits), rounded to Double: the angle
   // for RotationMatrix.
   double DegreesToRadians(double Degrees);
+
+  // While it points to a record, each operation that changes the picture (the surface's size
+  // and colour, SetWindow, the lines, triangles, axes and labels) is added to it once it has
+  // drawn, with its numbers and points as given, its colour, the pen width and its pixels; an
+  // operation drawn as part of another is not. Recording changes no pixel.
+  TDrawRecord* Record = nullptr;
+
+private:
+  friend class TRecording;
+  int drawing_ = 0; // the operations in progress, nested in each other
 };
 
 extern TDraw2D* Draw2D;

@@ -5,6 +5,7 @@
 
 #include "plotting/axis_ticks.h"
 #include "plotting/graph2d_2005.h"
+#include "plotting/recording.h"
 
 namespace plotting {
 
@@ -110,11 +111,27 @@ void DrawAxis(TDraw2D& plot, const AxisGeometry& g, double from, double to, doub
 } // namespace
 
 void TDraw2D::AxisX(double X1, double X2, double Y, Byte R, Byte G, Byte B) {
+  TRecording recording(*this);
   DrawAxis(*this, kAxisX, X1, X2, Y, R, G, B);
+  if (recording.Wanted())
+    recording.Add({.Kind = TRecordedKind::AxisX,
+                   .Numbers = {X1, X2, Y},
+                   .R = R,
+                   .G = G,
+                   .B = B,
+                   .Pixels = {recording.PixelOf(X1, Y), recording.PixelOf(X2, Y)}});
 }
 
 void TDraw2D::AxisY(double Y1, double Y2, double X, Byte R, Byte G, Byte B) {
+  TRecording recording(*this);
   DrawAxis(*this, kAxisY, Y1, Y2, X, R, G, B);
+  if (recording.Wanted())
+    recording.Add({.Kind = TRecordedKind::AxisY,
+                   .Numbers = {Y1, Y2, X},
+                   .R = R,
+                   .G = G,
+                   .B = B,
+                   .Pixels = {recording.PixelOf(X, Y1), recording.PixelOf(X, Y2)}});
 }
 
 } // namespace plotting

@@ -18,7 +18,7 @@ run=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev qt6-wayland
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-wine
-  libpng-dev
+  libpng-dev nlohmann-json3-dev
   "${python[@]}"
 )
 # Its tests and notebooks, and matplotlib for its benchmark.

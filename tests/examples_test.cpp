@@ -1,13 +1,19 @@
 // The examples' programs as a student runs them with --render: each draws its expected picture,
 // pixel for pixel; the demonstration draws the platform's own; a construction that fails says
-// why in one line and writes no picture.
+// why in one line and writes no picture. With --record each writes the record of its drawing,
+// which drawn again is the same picture.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "application/fresh_plot.h"
+#include "course/record_json.h"
+#include "course/record_replay.h"
 #include "tests/support/picture.h"
 
 namespace {
@@ -50,6 +56,23 @@ protected:
   fs::path dir;
 };
 
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The plot's surface as a picture, as the tests read PNG files.
+Picture Surface(plotting::TDraw2D& plot) {
+  const vcl::TBitmap& bitmap = *plot.Image1->Picture()->Bitmap();
+  Picture picture{bitmap.Width(), bitmap.Height(), {}};
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x)
+      picture.Pixels.push_back(bitmap.Pixel(x, y));
+  return picture;
+}
+
 TEST_F(Examples, EachDrawsItsExpectedPicture) {
   for (const char* example : {QUAVENOR_EXAMPLES}) {
     SCOPED_TRACE(example);
@@ -63,6 +86,54 @@ TEST_F(Examples, EachDrawsItsExpectedPicture) {
       differing += drawn.Pixels[i] != expected.Pixels[i];
     EXPECT_EQ(differing, 0) << "pixels differ";
   }
+}
+
+// The record that each example writes, read back and drawn on a fresh plot window, is its
+// expected picture: the record holds all that the picture depends on.
+TEST_F(Examples, EachRecordDrawsTheExpectedPictureAgain) {
+  for (const char* example : {QUAVENOR_EXAMPLES}) {
+    SCOPED_TRACE(example);
+    const fs::path file = dir / "record.json";
+    const ProgramRun run =
+        Program(std::string(QUAVENOR_EXAMPLES_DIR "/") + example, "--record " + file.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+    const std::unique_ptr<plotting::TDraw2D> plot = application::MakeFreshPlot();
+    course::ReplayRecord(course::ParseRecordJson(FileText(file)), *plot);
+    const Picture expected =
+        ReadPng(std::string(QUAVENOR_EXAMPLES_SOURCE "/expected/") + example + ".png");
+    EXPECT_TRUE(Surface(*plot).Pixels == expected.Pixels) << "pixels differ";
+  }
+}
+
+// --record writes where it is told: a file (replacing an earlier record), standard output; it
+// never replaces a file that is not a record, and a failed press writes nothing.
+TEST_F(Examples, RecordGoesWhereItIsToldAndReplacesOnlyARecord) {
+  const fs::path record = dir / "orbit.json", source = dir / "orbit.cpp", fresh = dir / "new.json";
+  { std::ofstream(source) << "int main() {}\n"; }
+  { std::ofstream(record) << course::RecordJson({}); }
+  const std::string orbit = QUAVENOR_EXAMPLES_DIR "/orbit";
+  const struct {
+    std::string program, args;
+    int status;
+    const char* says; // the start of the output
+  } cases[] = {
+      {orbit, "--record " + record.string(), 0, ""},
+      {orbit, "--record -", 0, "{\"format\": \"quavenor-record\", \"version\": 1,"},
+      {orbit, "--record " + source.string(), 2, "orbit: \""},
+      {orbit, "--record", 2, "orbit: no output file given (see --help)"},
+      {orbit, "--record --scale 2 " + fresh.string(), 2, "orbit: unknown option \"--scale\""},
+      {QUAVENOR_DIVISION_BY_ZERO, "--record " + fresh.string(), 1,
+       "division_by_zero: Floating point division by zero"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = Program(c.program, c.args);
+    EXPECT_EQ(run.status, c.status) << c.args << ": " << run.output;
+    EXPECT_EQ(run.output.rfind(c.says, 0), 0u) << c.args << ": " << run.output;
+  }
+  EXPECT_GT(FileText(record).size(), course::RecordJson({}).size()) << "the record replaced";
+  EXPECT_EQ(FileText(source), "int main() {}\n") << "a source file is left as it was";
+  EXPECT_FALSE(fs::exists(fresh)) << "no record of a failed press or a refused option";
 }
 
 // The demonstration written as a student's construction is the program's own scene: the

@@ -79,8 +79,11 @@ std::optional<std::string> OtherPictureFormat(const std::string& file) {
 }
 } // namespace
 
-RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
+namespace {
+// The options of a picture, or of a record (no --scale, no --version, any file name).
+RenderOptions ParseOptions(const std::vector<std::string>& args, bool record) {
   RenderOptions options;
+  options.Record = record;
   bool haveFile = false;
   bool optionsEnded = false; // after "--", every argument is the file's name
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -91,11 +94,11 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
         optionsEnded = true;
       } else if (a == "--help" || a == "-h") {
         options.Help = true;
-      } else if (a == "--version") {
+      } else if (a == "--version" && !record) {
         options.Version = true;
       } else if (TakeValue(args, i, "--presses", value)) {
         options.Presses = ParseWholeNumber("--presses", value, 0, kMostPresses);
-      } else if (TakeValue(args, i, "--scale", value)) {
+      } else if (!record && TakeValue(args, i, "--scale", value)) {
         options.Scale = ParseWholeNumber("--scale", value, 1, kLargestScale);
       } else {
         throw rtl::Exception("unknown option \"" + rtl::Printable(a) + "\" (see --help)");
@@ -111,11 +114,29 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
   }
   if (!options.Help && !options.Version && !haveFile)
     throw rtl::Exception("no output file given (see --help)");
+  if (record) return options;
   if (const std::optional<std::string> format = OtherPictureFormat(options.File))
     throw rtl::Exception("\"" + rtl::Printable(options.File) + "\" ends in " +
                          rtl::Printable(options.File.substr(options.File.rfind('.'))) + ", for " +
                          *format + " pictures, but the picture is PNG: give a name ending in .png");
   return options;
+}
+} // namespace
+
+RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
+  return ParseOptions(args, false);
+}
+
+RenderOptions ParseRecordOptions(const std::vector<std::string>& args) {
+  return ParseOptions(args, true);
+}
+
+std::string RecordUsage(const std::string& command) {
+  return "Usage: " + command + " [--presses N] [--] FILE.json\n" + "       " + command +
+         " --help\n"
+         "Starts the program without a display, presses \"Draw\" N times (default 1, 0 to\n"
+         "1000) and writes the record of what the presses drew, as JSON, to FILE.json (- for\n"
+         "standard output).\n";
 }
 
 std::string RenderUsage(const std::string& command) {

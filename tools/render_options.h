@@ -10,7 +10,8 @@ struct RenderOptions {
   bool Help = false;
   bool Version = false;
   int Presses = 1;
-  int Scale = 1; // each pixel becomes a Scale x Scale square
+  int Scale = 1;       // each pixel becomes a Scale x Scale square
+  bool Record = false; // the record of the drawing rather than its picture
   std::string File;
 };
 
@@ -19,6 +20,10 @@ constexpr int kLargestScale = 8;
 
 // Reads the arguments after the program name. Throws rtl::Exception with a one-line message.
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args);
+
+// Reads the arguments after a construction's --record: FILE, --presses and --help.
+RenderOptions ParseRecordOptions(const std::vector<std::string>& args);
+std::string RecordUsage(const std::string& command);
 
 // The usage text for the command that takes these options: "quavenor-render", or a
 // construction's "NAME --render".

@@ -9,10 +9,13 @@
 #include "application/control_panel.h"
 #include "application/fonts_in_use.h"
 #include "application/startup.h"
+#include "course/record_json.h"
 #include "platform/rtl/sysutils.h"
+#include "plotting/draw_record.h"
 #include "plotting/graph2d_2005.h"
 #include "tools/picture_output.h"
 #include "tools/png_file.h"
+#include "tools/record_file.h"
 #include "tools/render_options.h"
 #include "tools/scaled_bitmap.h"
 
@@ -48,7 +51,10 @@ void WritePicture(const RenderOptions& options) {
   WritePng(enlarged, options.File);
 }
 
-int Render(const RenderCommand& command, const RenderOptions& options) {
+// Starts the program with no display, presses "Draw" and, when every press drew, keeps what
+// they drew with `keep`: 0, 1 when the program cannot draw, 2 when keeping fails.
+template <typename Keep>
+int PressAndKeep(const RenderCommand& command, const RenderOptions& options, Keep keep) {
   try {
     application::CheckFontsInUse();
   } catch (const rtl::Exception& e) {
@@ -56,10 +62,13 @@ int Render(const RenderCommand& command, const RenderOptions& options) {
     return 1;
   }
   application::StartUp(nullptr);
+  plotting::TDrawRecord record;
+  if (options.Record) plotting::Draw2D->Record = &record;
   // The first press that fails ends the run: the next ones would fail alike (a missing font
   // would be reported once for every press).
   for (int i = 0; i < options.Presses && vcl::Application->ErrorLog().empty(); ++i)
     application::Control_Panel->Button1->Click();
+  plotting::Draw2D->Record = nullptr;
   int status = 0;
   for (const std::string& message : vcl::Application->ErrorLog()) {
     Say(command, message);
@@ -67,7 +76,7 @@ int Render(const RenderCommand& command, const RenderOptions& options) {
   }
   if (status == 0) {
     try {
-      WritePicture(options);
+      keep(record);
     } catch (const rtl::Exception& e) {
       Say(command, e.Message);
       status = 2;
@@ -77,23 +86,33 @@ int Render(const RenderCommand& command, const RenderOptions& options) {
   return status;
 }
 
-int Run(const RenderCommand& command, const std::vector<std::string>& args) {
+int Render(const RenderCommand& command, const RenderOptions& options) {
+  return PressAndKeep(command, options, [&](const plotting::TDrawRecord& record) {
+    if (options.Record)
+      WriteRecordFile(course::RecordJson(record), options.File);
+    else
+      WritePicture(options);
+  });
+}
+
+int Run(const RenderCommand& command, const std::vector<std::string>& args, bool record) {
   RenderOptions options;
   try {
-    options = ParseRenderOptions(args);
+    options = record ? ParseRecordOptions(args) : ParseRenderOptions(args);
   } catch (const rtl::Exception& e) {
     Say(command, e.Message);
     return 2;
   }
   if (options.Help) {
-    std::fputs(RenderUsage(command.Command).c_str(), stdout);
+    std::fputs((record ? RecordUsage(command.Command) : RenderUsage(command.Command)).c_str(),
+               stdout);
     return 0;
   }
   if (options.Version) {
     std::printf("%s\n", RenderVersion(command.Name).c_str());
     return 0;
   }
-  PreparePictureOutput();
+  if (!record) PreparePictureOutput();
   return Render(command, options);
 }
 
@@ -109,8 +128,17 @@ void EndWhenMemoryRunsOut(std::string_view name) {
 int RunRenderTool(const RenderCommand& command, const std::vector<std::string>& args) {
   EndWhenMemoryRunsOut(command.Name);
   try {
-    return Run(command, args);
+    return Run(command, args, false);
   } catch (const std::bad_alloc&) { // thrown by a library that allocates with no new_handler
+    OutOfMemory();
+  }
+}
+
+int RunRecordTool(const RenderCommand& command, const std::vector<std::string>& args) {
+  EndWhenMemoryRunsOut(command.Name);
+  try {
+    return Run(command, args, true);
+  } catch (const std::bad_alloc&) {
     OutOfMemory();
   }
 }

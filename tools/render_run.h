@@ -23,4 +23,9 @@ void EndWhenMemoryRunsOut(std::string_view name);
 // bad argument or an unwritable file. Every failure is one line on standard error.
 int RunRenderTool(const RenderCommand& command, const std::vector<std::string>& args);
 
+// A construction's `NAME --record FILE.json [--presses N]`: the presses as --render makes them,
+// and the record of what they drew (course/record_json.h) in FILE, - for standard output. The
+// same statuses as the picture tool's.
+int RunRecordTool(const RenderCommand& command, const std::vector<std::string>& args);
+
 } // namespace tools

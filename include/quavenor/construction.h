@@ -9,7 +9,8 @@
 // quavenor_add_construction(NAME FILE.cpp); pkg-config: quavenor), the program shows the same
 // two windows as Quavenor, and each press of "Draw" calls Construction on the plot window, which
 // keeps its state between presses. Run as `NAME --render FILE.png [--presses N] [--scale S]`, it
-// draws with no display and writes the picture as PNG, as quavenor-render does.
+// draws with no display and writes the picture as PNG, as quavenor-render does; as
+// `NAME --record FILE.json [--presses N]` it writes the record of what the presses drew.
 //
 // The plot window is a 500 x 500 white surface when the first press comes; the canvas's pen is
 // Draw2D.Image1->Canvas()->Pen (its Width 1 or 2). Every operation of TDraw2D is described in
