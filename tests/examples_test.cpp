@@ -15,28 +15,14 @@
 #include "course/record_json.h"
 #include "course/record_replay.h"
 #include "tests/support/picture.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-  int status;
-  std::string output; // standard output and error together
-};
-
-// Runs a program of the build (under the build's emulator, if any) in the shell.
 ProgramRun Program(const std::string& program, const std::string& args) {
-  const std::string command = QUAVENOR_RUNNER " '" + program + "' " + args + " 2>&1";
-  ProgramRun run{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return RunProgram(QUAVENOR_RUNNER, program, args);
 }
 
 class Examples : public ::testing::Test {

@@ -10,13 +10,15 @@
 #include "application/windowed_run.h"
 #include "include/quavenor/construction.h"
 #include "platform/rtl/sysutils.h"
+#include "tools/check_run.h"
 #include "tools/construction_system.h"
 #include "tools/render_run.h"
 
 int main(int argc, char** argv) {
   const bool render = argc > 1 && std::strcmp(argv[1], "--render") == 0;
   const bool record = argc > 1 && std::strcmp(argv[1], "--record") == 0;
-  if (render || record) tools::EndWhenMemoryRunsOut(tools::ProgramName(argv[0]));
+  const bool check = argc > 1 && std::strcmp(argv[1], "--check") == 0;
+  if (render || record || check) tools::EndWhenMemoryRunsOut(tools::ProgramName(argv[0]));
   const std::string name(tools::ProgramName(argc > 0 ? argv[0] : "construction"));
   application::SetConstruction(Construction);
   const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
@@ -26,13 +28,16 @@ int main(int argc, char** argv) {
   if (record)
     return tools::RunRecordTool({.Name = name, .Command = name + " --record"},
                                 std::vector<std::string>(args.begin() + 1, args.end()));
+  if (check)
+    return tools::RunCheckTool({.Name = name, .Command = name + " --check"},
+                               std::vector<std::string>(args.begin() + 1, args.end()), true);
   if (!args.empty()) {
     std::fprintf(stderr,
                  "%s: unknown argument \"%s\": with no arguments the program shows its windows; "
                  "%s --render FILE.png draws the picture (see %s --render --help), %s --record "
-                 "FILE.json writes the record of what it draws\n",
+                 "FILE.json writes the record of what it draws, %s --check EXERCISE checks it\n",
                  name.c_str(), rtl::Printable(args[0]).c_str(), name.c_str(), name.c_str(),
-                 name.c_str());
+                 name.c_str(), name.c_str());
     return 2;
   }
   std::string problem;

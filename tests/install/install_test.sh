@@ -16,11 +16,13 @@ share=$root/usr/share
 expected=(
   usr/bin/quavenor
   usr/bin/quavenor-render
+  usr/bin/quavenor-check
   usr/share/applications/$id.desktop
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/quavenor.1
   usr/share/man/man1/quavenor-render.1
+  usr/share/man/man1/quavenor-check.1
 )
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -55,6 +57,11 @@ for example in "$(dirname "$0")"/../../examples/*.cpp; do
   expected+=("usr/share/doc/quavenor/examples/$name.cpp" "usr/share/doc/quavenor/examples/expected/$name.png"
     "usr/share/doc/quavenor/examples/lab/$name.js")
 done
+for exercise in "$(dirname "$0")"/../../exercises/*/; do
+  for file in exercise.json expected.json expected.png solution.cpp start.cpp start.py start.js; do
+    expected+=("usr/share/quavenor/exercises/$(basename "$exercise")/$file")
+  done
+done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) ||
   fail "the installed files differ from the list (< missing, > not expected)"
 
@@ -79,7 +86,7 @@ for png in "$share"/icons/hicolor/*x*/apps/$id.png; do
   [ "${w}x${h}" = "$size" ] || fail "$png is ${w}x${h}, its folder says $size"
 done
 
-for page in quavenor quavenor-render; do
+for page in quavenor quavenor-render quavenor-check; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man $page: $warnings"
   LC_ALL=C.UTF-8 man -l "$share/man/man1/$page.1" 2>/dev/null | grep -q "^NAME" || fail "man $page has no NAME"

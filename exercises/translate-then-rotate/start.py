@@ -1,0 +1,15 @@
+# Translate, then rotate.
+# Draw the image A'B'C' of the triangle ABC under the translation by (−5, 2) followed by the
+# rotation by 60° counter-clockwise about the origin, in dark red (128, 0, 0).
+from quavenor import TPoint3
+
+
+def Construction(Draw2D):
+    Draw2D.SetWindow(-10, 10, -10, 10)
+    Draw2D.AxisX(-10, 10, 0, 255, 0, 0)
+    Draw2D.AxisY(-10, 10, 0, 255, 0, 0)
+    Draw2D.Image1.Canvas.Pen.Width = 2
+    A, B, C = TPoint3(1, 1, 1), TPoint3(4, 1, 1), TPoint3(1, 3, 1)
+    Draw2D.Triangle(A, B, C, 0, 0, 0)
+
+    # Your answer here.

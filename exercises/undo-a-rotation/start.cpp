@@ -1,0 +1,15 @@
+// Undo a rotation.
+// The triangle ABC was turned by 30° counter-clockwise about the origin to get here. Draw
+// where it came from: its image under the inverse rotation, in teal (0, 128, 128).
+#include <quavenor/construction.h>
+
+void Construction(plotting::TDraw2D& Draw2D) {
+  Draw2D.SetWindow(-10, 10, -10, 10);
+  Draw2D.AxisX(-10, 10, 0, 255, 0, 0);
+  Draw2D.AxisY(-10, 10, 0, 255, 0, 0);
+  Draw2D.Image1->Canvas()->Pen->Width = 2;
+  const TPoint3 A{1, 1, 1}, B{4, 1, 1}, C{1, 3, 1};
+  Draw2D.Triangle(A, B, C, 0, 0, 0);
+
+  // Your answer here.
+}

@@ -1,0 +1,170 @@
+#include "tools/check_run.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "application/control_panel.h"
+#include "application/fonts_in_use.h"
+#include "application/fresh_plot.h"
+#include "application/startup.h"
+#include "course/check.h"
+#include "course/difference_picture.h"
+#include "course/exercise.h"
+#include "course/record_json.h"
+#include "course/record_replay.h"
+#include "platform/rtl/sysutils.h"
+#include "plotting/graph2d_2005.h"
+#include "tools/picture_output.h"
+#include "tools/png_file.h"
+
+namespace tools {
+
+namespace {
+
+struct CheckOptions {
+  bool Help = false;
+  bool Json = false;
+  std::string Picture; // the difference picture's file, if any
+  std::string Exercise;
+  std::string File; // quavenor-check's record
+};
+
+std::string Usage(const RenderCommand& command, bool ownConstruction) {
+  return "Usage: " + command.Command + " [--json] [--picture FILE.png] EXERCISE" +
+         (ownConstruction ? "" : " FILE.json") + "\n       " + command.Command + " --help\n" +
+         (ownConstruction ? "Presses \"Draw\" once and checks what the construction drew"
+                          : "Checks the record of an answer (a construction's --record)") +
+         " against the\nexercise (its id, such as rotate-about-a-point, or its folder): the "
+         "verdict and what is\nwrong, in words, or as JSON with --json; --picture writes the "
+         "difference picture.\nExit status: 0 right, 1 wrong, 2 for anything that cannot be "
+         "checked.\n";
+}
+
+CheckOptions Parse(const std::vector<std::string>& args, bool ownConstruction) {
+  CheckOptions options;
+  std::vector<std::string> operands;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      options.Help = true;
+    } else if (a == "--json") {
+      options.Json = true;
+    } else if (a == "--picture") {
+      if (i + 1 >= args.size()) throw rtl::Exception("--picture needs a file name");
+      options.Picture = args[++i];
+    } else if (a.rfind("--picture=", 0) == 0) {
+      options.Picture = a.substr(10);
+    } else if (a.size() > 1 && a[0] == '-') {
+      throw rtl::Exception("unknown option \"" + rtl::Printable(a) + "\" (see --help)");
+    } else {
+      operands.push_back(a);
+    }
+  }
+  if (options.Help) return options;
+  const std::size_t wanted = ownConstruction ? 1 : 2;
+  if (operands.size() != wanted)
+    throw rtl::Exception(ownConstruction ? "give the exercise to check against (see --help)"
+                                         : "give the exercise and the record (see --help)");
+  options.Exercise = operands[0];
+  if (!ownConstruction) options.File = operands[1];
+  return options;
+}
+
+// An exercise's folder: a path as given, or an id among the installed exercises.
+std::string ExerciseFolder(const std::string& exercise) {
+  if (exercise.find('/') != std::string::npos) return exercise;
+  if (exercise.empty() ||
+      exercise.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string::npos)
+    throw rtl::Exception("\"" + rtl::Printable(exercise) + "\" is not an exercise's id");
+  const std::string folder = std::string(QUAVENOR_EXERCISES_DIR) + "/" + exercise;
+  if (!std::ifstream(folder + "/exercise.json"))
+    throw rtl::Exception("there is no exercise \"" + exercise + "\" in " + QUAVENOR_EXERCISES_DIR);
+  return folder;
+}
+
+std::string FileText(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw rtl::Exception("cannot read \"" + rtl::Printable(file) + "\"");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool DrawsAnything(const plotting::TDrawRecord& record) {
+  for (const plotting::TRecordedOperation& op : record.Operations)
+    if (op.Kind != plotting::TRecordedKind::SetWindow) return true;
+  return false;
+}
+
+// The verdict for an answer whose record and picture are known.
+int Report(const CheckOptions& options, const course::TExercise& exercise,
+           const plotting::TDrawRecord& answer, const vcl::TBitmap& picture) {
+  const std::unique_ptr<plotting::TDraw2D> expected = application::MakeFreshPlot();
+  course::ReplayRecord(exercise.Solution, *expected);
+  const vcl::TBitmap& expectedPicture = *expected->Image1->Picture()->Bitmap();
+  const course::TCheck check =
+      course::CheckAnswer(exercise, answer, course::SamePicture(picture, expectedPicture));
+  if (!options.Picture.empty()) {
+    vcl::TBitmap difference;
+    course::DifferencePicture(picture, expectedPicture, difference);
+    WritePng(difference, options.Picture);
+  }
+  const std::string out = options.Json ? course::CheckJson(check) : course::CheckWords(check);
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return check.Right ? 0 : 1;
+}
+
+int Check(const RenderCommand& command, const CheckOptions& options, bool ownConstruction) {
+  const course::TExercise exercise = course::LoadExercise(ExerciseFolder(options.Exercise));
+  if (!ownConstruction) {
+    const plotting::TDrawRecord given = course::ParseRecordJson(FileText(options.File));
+    if (!DrawsAnything(given)) throw rtl::Exception("the record draws nothing");
+    // Drawn again, with the pixels the plot itself finds: a record's own pixels are not taken
+    // on trust.
+    const std::unique_ptr<plotting::TDraw2D> plot = application::MakeFreshPlot();
+    plotting::TDrawRecord answer;
+    plot->Record = &answer;
+    course::ReplayRecord(given, *plot);
+    plot->Record = nullptr;
+    return Report(options, exercise, answer, *plot->Image1->Picture()->Bitmap());
+  }
+  application::CheckFontsInUse();
+  application::StartUp(nullptr);
+  plotting::TDrawRecord answer;
+  plotting::Draw2D->Record = &answer;
+  application::Control_Panel->Button1->Click();
+  plotting::Draw2D->Record = nullptr;
+  int status = 2;
+  if (!vcl::Application->ErrorLog().empty())
+    std::fprintf(stderr, "%s: %s\n", command.Name.c_str(),
+                 rtl::Printable(vcl::Application->ErrorLog().front()).c_str());
+  else if (!DrawsAnything(answer))
+    std::fprintf(stderr, "%s: the construction draws nothing\n", command.Name.c_str());
+  else
+    status = Report(options, exercise, answer, *plotting::Draw2D->Image1->Picture()->Bitmap());
+  application::ShutDown();
+  return status;
+}
+
+} // namespace
+
+int RunCheckTool(const RenderCommand& command, const std::vector<std::string>& args,
+                 bool ownConstruction) {
+  EndWhenMemoryRunsOut(command.Name);
+  try {
+    const CheckOptions options = Parse(args, ownConstruction);
+    if (options.Help) {
+      std::fputs(Usage(command, ownConstruction).c_str(), stdout);
+      return 0;
+    }
+    if (!options.Picture.empty()) PreparePictureOutput();
+    return Check(command, options, ownConstruction);
+  } catch (const rtl::Exception& e) {
+    std::fprintf(stderr, "%s: %s\n", command.Name.c_str(), rtl::Printable(e.Message).c_str());
+    return 2;
+  }
+}
+
+} // namespace tools

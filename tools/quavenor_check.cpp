@@ -1,0 +1,10 @@
+// quavenor-check: whether an answer to an exercise is right and, if not, what is wrong.
+#include <string>
+#include <vector>
+
+#include "tools/check_run.h"
+
+int main(int argc, char** argv) {
+  return tools::RunCheckTool({.Name = "quavenor-check", .Command = "quavenor-check"},
+                             std::vector<std::string>(argv + (argc > 0), argv + argc), false);
+}
