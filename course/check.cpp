@@ -146,8 +146,9 @@ std::string MistakeWords(const std::string& mistake) {
     return "Your map is the way back: the opposite angle, or the opposite vector.";
   if (mistake == "wrong-axis") return "You reflected in the other mirror.";
   if (mistake == "lost-translation")
-    return "The translation is lost: a point needs w = 1 to be moved by the bottom row of a "
-           "matrix, and your points or your matrix leave it out.";
+    return "Your figure is the product without its translations: left out, or lost because a "
+           "point has w = 0, where a row vector needs w = 1 to be moved by a matrix's bottom "
+           "row.";
   if (mistake == "from-an-image")
     return "Your figure is built on an earlier image instead of the given triangle ABC.";
   return "Your angle is right but the centre is not: move the centre to the origin first, "

@@ -119,7 +119,8 @@ TEST_F(Exercises, CheckToolJudgesRecordsAndRefusesWhatItCannotCheck) {
        "quavenor-check: \"../etc/exercise.json\" is not an exercise: cannot read"},
       {exercise, 2, "quavenor-check: give the exercise and the record (see --help)"},
       {"--colour " + exercise + " " + right.string(), 2, "quavenor-check: unknown option"},
-      {"--help", 0, "Usage: quavenor-check [--json] [--picture FILE.png] EXERCISE FILE.json\n"},
+      {"--help", 0,
+       "Usage: quavenor-check [--json] [--picture FILE.png] [--time-limit S] EXERCISE FILE\n"},
   };
   for (const auto& c : cases) {
     const ProgramRun run = Program(QUAVENOR_CHECK, c.args);
@@ -159,6 +160,81 @@ TEST_F(Exercises, CheckToolDrawsARecordAgainFromItsPoints) {
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("is the rotation by 90° about (−2, −2)"), std::string::npos)
       << run.output;
+}
+
+// Python files and notebooks that define Construction(Draw2D), run with the build's module: the
+// same verdicts as the C++ programs, and a construction that fails, loops or defines nothing is
+// one line with status 2.
+TEST_F(Exercises, CheckToolRunsPythonFilesAndNotebooks) {
+#ifndef QUAVENOR_PYTHON_MODULE_DIR
+  GTEST_SKIP() << "this build has no Python module";
+#else
+  setenv("PYTHONPATH", QUAVENOR_PYTHON_MODULE_DIR, 1);
+  const std::string exercise = kSource + "/rotate-about-a-point";
+  const std::string frame = FileText(exercise + "/start.py");
+  const auto write = [&](const char* name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return (dir / name).string();
+  };
+  const std::string answer =
+      "    M = Draw2D.MatrixTimesMatrix(Draw2D.MatrixTimesMatrix(\n"
+      "        Draw2D.TranslationMatrix(TPoint3(-2, -2, 1)),\n"
+      "        Draw2D.RotationMatrix(Draw2D.DegreesToRadians(90))),\n"
+      "        Draw2D.TranslationMatrix(TPoint3(2, 2, 1)))\n"
+      "    Draw2D.Triangle(*Draw2D.TransformTriangle(A, B, C, M), 0, 0, 160)\n";
+  const std::string right = write("right.py", frame + answer);
+  const std::string origin =
+      write("origin.py",
+            frame + "    M = Draw2D.RotationMatrix(Draw2D.DegreesToRadians(90))\n"
+                    "    Draw2D.Triangle(*Draw2D.TransformTriangle(A, B, C, M), 0, 0, 160)\n");
+  // The notebook: the frame in one cell, the answer in another, with a magic line.
+  const std::string notebook = write(
+      "answer.ipynb",
+      "{\"cells\": [{\"cell_type\": \"markdown\", \"source\": [\"# Rotate\"]},"
+      " {\"cell_type\": \"code\", \"source\": [\"%matplotlib inline\\n\", \"from quavenor "
+      "import TPoint3\\n\"]},"
+      " {\"cell_type\": \"code\", \"source\": \"def Construction(Draw2D):\\n" +
+          std::string("    Draw2D.SetWindow(-10, 10, -10, 10)\\n    Draw2D.AxisX(-10, 10, 0, 255, "
+                      "0, 0)\\n    Draw2D.AxisY(-10, 10, 0, 255, 0, 0)\\n    "
+                      "Draw2D.Image1.Canvas.Pen.Width = 2\\n    A, B, C = TPoint3(1, 1, 1), "
+                      "TPoint3(4, 1, 1), TPoint3(1, 3, 1)\\n    Draw2D.Triangle(A, B, C, 0, 0, "
+                      "0)\\n    M = Draw2D.TranslationMatrix(TPoint3(2, 2, 1))\\n    "
+                      "Draw2D.Triangle(*Draw2D.TransformTriangle(A, B, C, M), 0, 0, 160)\\n\"}"
+                      "], \"metadata\": {}, \"nbformat\": 4, \"nbformat_minor\": 5}"));
+  const struct {
+    std::string args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {exercise + " " + right, 0, "Right: your picture is the expected one"},
+      {exercise + " " + origin, 1,
+       "Not yet right: your picture differs from the expected one.\nYour dark blue triangle "
+       "is the rotation by 90° about (0, 0)"},
+      {exercise + " " + notebook, 1,
+       "Not yet right: your picture differs from the expected one.\nYour dark blue triangle "
+       "is the translation by (2, 2)"},
+      {"--time-limit 0.5 " + exercise + " " +
+           write("loop.py", "def Construction(Draw2D):\n    while True: pass\n"),
+       2, "quavenor-check: the construction ran past the time limit of 0.5 s"},
+      {exercise + " " + write("raises.py", "def Construction(Draw2D):\n    raise KeyError(3)\n"), 2,
+       "quavenor-check: the construction failed: KeyError: 3"},
+      {exercise + " " + write("none.py", "x = 1\n"), 2,
+       "quavenor-check: the construction failed: the file defines no function "
+       "Construction(Draw2D)"},
+      {exercise + " " + write("syntax.py", "def Construction(Draw2D)\n"), 2,
+       "quavenor-check: the construction failed: SyntaxError: "},
+      {exercise + " " + write("lab.js", "Draw2D.SetWindow(-10, 10, -10, 10);\n"), 2,
+       "quavenor-check: a lab's JavaScript is checked in the lab"},
+      {"--time-limit 0 " + exercise + " " + right, 2,
+       "quavenor-check: --time-limit takes seconds from more than 0 to 3600, not \"0\""},
+  };
+  for (const auto& c : cases) {
+    // A limit no busy machine reaches, but where the answer loops for ever.
+    const ProgramRun run = Program(QUAVENOR_CHECK, "--time-limit 120 " + c.args);
+    EXPECT_EQ(run.status, c.status) << c.args << ": " << run.output;
+    EXPECT_EQ(run.output.rfind(c.says, 0), 0u) << c.args << ": " << run.output;
+  }
+#endif
 }
 
 } // namespace

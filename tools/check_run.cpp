@@ -1,9 +1,9 @@
 #include "tools/check_run.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "application/control_panel.h"
 #include "application/fonts_in_use.h"
@@ -28,18 +28,28 @@ struct CheckOptions {
   bool Json = false;
   std::string Picture; // the difference picture's file, if any
   std::string Exercise;
-  std::string File; // quavenor-check's record
+  std::string File; // quavenor-check's answer
+  double TimeLimit = 10;
 };
 
 std::string Usage(const RenderCommand& command, bool ownConstruction) {
-  return "Usage: " + command.Command + " [--json] [--picture FILE.png] EXERCISE" +
-         (ownConstruction ? "" : " FILE.json") + "\n       " + command.Command + " --help\n" +
-         (ownConstruction ? "Presses \"Draw\" once and checks what the construction drew"
-                          : "Checks the record of an answer (a construction's --record)") +
-         " against the\nexercise (its id, such as rotate-about-a-point, or its folder): the "
-         "verdict and what is\nwrong, in words, or as JSON with --json; --picture writes the "
-         "difference picture.\nExit status: 0 right, 1 wrong, 2 for anything that cannot be "
-         "checked.\n";
+  const std::string c = command.Command;
+  if (ownConstruction)
+    return "Usage: " + c + " [--json] [--picture FILE.png] EXERCISE\n       " + c +
+           " --help\n"
+           "Presses \"Draw\" once and checks what the construction drew against the exercise\n"
+           "(its id, such as rotate-about-a-point, or its folder): the verdict and what is\n"
+           "wrong, in words, or as JSON with --json; --picture writes the difference picture.\n"
+           "Exit status: 0 right, 1 wrong, 2 for anything that cannot be checked.\n";
+  return "Usage: " + c + " [--json] [--picture FILE.png] [--time-limit S] EXERCISE FILE\n       " +
+         c +
+         " --help\n"
+         "Checks an answer against the exercise (its id, such as rotate-about-a-point, or its\n"
+         "folder): FILE is a record (a construction's --record), a C++ construction, a Python\n"
+         "file that defines Construction(Draw2D) or a notebook, each run for at most S seconds\n"
+         "(default 10). It says the verdict and what is wrong, in words, or as JSON with\n"
+         "--json; --picture writes the difference picture.\n"
+         "Exit status: 0 right, 1 wrong, 2 for anything that cannot be checked.\n";
 }
 
 CheckOptions Parse(const std::vector<std::string>& args, bool ownConstruction) {
@@ -56,6 +66,18 @@ CheckOptions Parse(const std::vector<std::string>& args, bool ownConstruction) {
       options.Picture = args[++i];
     } else if (a.rfind("--picture=", 0) == 0) {
       options.Picture = a.substr(10);
+    } else if (!ownConstruction && (a == "--time-limit" || a.rfind("--time-limit=", 0) == 0)) {
+      std::string value = a.size() > 12 ? a.substr(13) : "";
+      if (a.size() == 12) {
+        if (i + 1 >= args.size()) throw rtl::Exception("--time-limit needs a number of seconds");
+        value = args[++i];
+      }
+      char* end = nullptr;
+      const double seconds = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(seconds > 0 && seconds <= 3600))
+        throw rtl::Exception("--time-limit takes seconds from more than 0 to 3600, not \"" +
+                             rtl::Printable(value) + "\"");
+      options.TimeLimit = seconds;
     } else if (a.size() > 1 && a[0] == '-') {
       throw rtl::Exception("unknown option \"" + rtl::Printable(a) + "\" (see --help)");
     } else {
@@ -84,14 +106,6 @@ std::string ExerciseFolder(const std::string& exercise) {
   return folder;
 }
 
-std::string FileText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw rtl::Exception("cannot read \"" + rtl::Printable(file) + "\"");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 bool DrawsAnything(const plotting::TDrawRecord& record) {
   for (const plotting::TRecordedOperation& op : record.Operations)
     if (op.Kind != plotting::TRecordedKind::SetWindow) return true;
@@ -116,10 +130,11 @@ int Report(const CheckOptions& options, const course::TExercise& exercise,
   return check.Right ? 0 : 1;
 }
 
-int Check(const RenderCommand& command, const CheckOptions& options, bool ownConstruction) {
+int Check(const RenderCommand& command, const CheckOptions& options, AnswerReader read) {
   const course::TExercise exercise = course::LoadExercise(ExerciseFolder(options.Exercise));
-  if (!ownConstruction) {
-    const plotting::TDrawRecord given = course::ParseRecordJson(FileText(options.File));
+  if (read) {
+    const plotting::TDrawRecord given =
+        course::ParseRecordJson(read(options.File, options.TimeLimit));
     if (!DrawsAnything(given)) throw rtl::Exception("the record draws nothing");
     // Drawn again, with the pixels the plot itself finds: a record's own pixels are not taken
     // on trust.
@@ -151,16 +166,16 @@ int Check(const RenderCommand& command, const CheckOptions& options, bool ownCon
 } // namespace
 
 int RunCheckTool(const RenderCommand& command, const std::vector<std::string>& args,
-                 bool ownConstruction) {
+                 AnswerReader read) {
   EndWhenMemoryRunsOut(command.Name);
   try {
-    const CheckOptions options = Parse(args, ownConstruction);
+    const CheckOptions options = Parse(args, !read);
     if (options.Help) {
-      std::fputs(Usage(command, ownConstruction).c_str(), stdout);
+      std::fputs(Usage(command, !read).c_str(), stdout);
       return 0;
     }
     if (!options.Picture.empty()) PreparePictureOutput();
-    return Check(command, options, ownConstruction);
+    return Check(command, options, read);
   } catch (const rtl::Exception& e) {
     std::fprintf(stderr, "%s: %s\n", command.Name.c_str(), rtl::Printable(e.Message).c_str());
     return 2;

@@ -9,12 +9,17 @@
 
 namespace tools {
 
-// quavenor-check [--json] [--picture FILE.png] EXERCISE FILE: checks the record in FILE.
-// A construction's --check [--json] [--picture FILE.png] EXERCISE: presses "Draw" once and
-// checks what it drew. EXERCISE is an exercise's id or its folder. Returns 0 for a right answer,
-// 1 for a wrong one, 2 for a bad argument, an unknown exercise, a record that cannot be read or
-// a construction that fails or draws nothing (one line on standard error).
+// The record of what the answer in a file draws, given a time limit in seconds; throws
+// rtl::Exception with one line.
+using AnswerReader = std::string (*)(const std::string& file, double seconds);
+
+// quavenor-check [--json] [--picture FILE.png] [--time-limit S] EXERCISE FILE: checks the answer
+// in FILE, which `read` turns into its record. Without `read`, a construction's
+// --check [--json] [--picture FILE.png] EXERCISE: presses "Draw" once and checks what it drew.
+// EXERCISE is an exercise's id or its folder. Returns 0 for a right answer, 1 for a wrong one,
+// 2 for a bad argument, an unknown exercise, an answer that cannot be read, does not build,
+// fails, runs past the time limit or draws nothing (one line on standard error).
 int RunCheckTool(const RenderCommand& command, const std::vector<std::string>& args,
-                 bool ownConstruction);
+                 AnswerReader read);
 
 } // namespace tools

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
                                 std::vector<std::string>(args.begin() + 1, args.end()));
   if (check)
     return tools::RunCheckTool({.Name = name, .Command = name + " --check"},
-                               std::vector<std::string>(args.begin() + 1, args.end()), true);
+                               std::vector<std::string>(args.begin() + 1, args.end()), nullptr);
   if (!args.empty()) {
     std::fprintf(stderr,
                  "%s: unknown argument \"%s\": with no arguments the program shows its windows; "

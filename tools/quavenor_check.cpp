@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/answer_run.h"
 #include "tools/check_run.h"
 
 int main(int argc, char** argv) {
   return tools::RunCheckTool({.Name = "quavenor-check", .Command = "quavenor-check"},
-                             std::vector<std::string>(argv + (argc > 0), argv + argc), false);
+                             std::vector<std::string>(argv + (argc > 0), argv + argc),
+                             tools::AnswerRecord);
 }

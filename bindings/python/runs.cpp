@@ -6,6 +6,8 @@
 #include "bindings/python/arguments.h"
 #include "bindings/python/plot.h"
 #include "bindings/python/registration.h"
+#include "course/record_json.h"
+#include "plotting/draw_record.h"
 #include "tools/render_options.h"
 
 namespace quavenor_python {
@@ -44,6 +46,34 @@ void RegisterRuns(py::module_& m) {
       "presses times (0 to 1000), as each press\nof \"Draw\" calls it on the plot window, which "
       "keeps its state between presses. An error\nraised by the construction passes to the "
       "caller.");
+  m.def(
+      "record",
+      [](const py::args& a, const py::kwargs& k) {
+        static constexpr std::array<const char*, 2> names{"construction", "presses"};
+        const Arguments args("record", names, a, k, 1);
+        const py::handle construction = args.Object(0);
+        if (!PyCallable_Check(construction.ptr()))
+          RaiseTypeError("record", std::string("construction must be callable, not ") +
+                                       Py_TYPE(construction.ptr())->tp_name);
+        const int presses = PressesOf(args.Object(1), "record");
+        const auto plot = std::make_shared<Plot>();
+        plotting::TDrawRecord record;
+        plot->Draw2D().Record = &record;
+        const py::object drawn = py::cast(plot);
+        try {
+          for (int i = 0; i < presses; ++i)
+            construction(drawn);
+        } catch (...) {
+          plot->Draw2D().Record = nullptr;
+          throw;
+        }
+        plot->Draw2D().Record = nullptr;
+        return course::RecordJson(record);
+      },
+      "record(construction, presses=1) -> str\n\nThe record of what construction(D) draws on a "
+      "new plot, called presses times (0\nto 1000), as JSON: what a construction's program "
+      "writes with --record, which\nquavenor-check reads. An error raised by the construction "
+      "passes to the caller.");
   m.def(
       "demonstration",
       [](const py::args& a, const py::kwargs& k) {

@@ -35,3 +35,24 @@ for source in $names; do
 done
 [ "$checked" -ge 16 ] || fail "only $checked programs checked"
 echo "$checked programs built against the staged package draw their expected pictures"
+
+# quavenor-check builds a C++ answer against the package it finds with pkg-config and checks it:
+# the teacher's solution is right, the starting code is not, a file that does not compile is
+# the compiler's first error with status 2.
+exercises=$stage/share/quavenor/exercises
+check_status() { # check_status STATUS FILE: quavenor-check's status on the answer, and its words
+  local out code
+  out=$("$stage/bin/quavenor-check" "$exercises/reflect-in-x-axis" "$2" 2>&1); code=$?
+  [ "$code" = "$1" ] || fail "quavenor-check on $(basename "$2"): status $code, not $1: $out"
+  echo "$out"
+}
+check_status 0 "$exercises/reflect-in-x-axis/solution.cpp" | grep -q '^Right: ' ||
+  fail "the solution is not right"
+check_status 1 "$exercises/reflect-in-x-axis/start.cpp" | grep -q 'dark blue triangle is missing' ||
+  fail "the starting code is not told what is missing"
+printf '#include <quavenor/construction.h>\nvoid Construction(TDraw2D& D) { D.Nothing(); }\n' \
+  >"$work/broken.cpp"
+words=$(check_status 2 "$work/broken.cpp")
+[[ $words == "quavenor-check: "*"broken.cpp:2:"*"error: "*"Nothing"* ]] && [ "$(wc -l <<<"$words")" = 1 ] ||
+  fail "a compiler's error is not its first line: $words"
+echo "quavenor-check builds C++ answers against the staged package"

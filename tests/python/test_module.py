@@ -59,6 +59,36 @@ def test_run_presses_the_construction_on_one_plot():
     assert quavenor.run(plots.append, 0).picture() == quavenor.TDraw2D().picture()
 
 
+def rotation_about_p(D):
+    """The exercise rotate-about-a-point, solved in Python as its C++ solution does."""
+    D.SetWindow(-10, 10, -10, 10)
+    D.AxisX(-10, 10, 0, 255, 0, 0)
+    D.AxisY(-10, 10, 0, 255, 0, 0)
+    D.Image1.Canvas.Pen.Width = 2
+    A, B, C = quavenor.TPoint3(1, 1, 1), quavenor.TPoint3(4, 1, 1), quavenor.TPoint3(1, 3, 1)
+    D.Triangle(A, B, C, 0, 0, 0)
+    ToOrigin = D.TranslationMatrix(quavenor.TPoint3(-2, -2, 1))
+    Turn = D.RotationMatrix(D.DegreesToRadians(90))
+    Back = D.TranslationMatrix(quavenor.TPoint3(2, 2, 1))
+    M = D.MatrixTimesMatrix(D.MatrixTimesMatrix(ToOrigin, Turn), Back)
+    D.Triangle(*D.TransformTriangle(A, B, C, M), 0, 0, 160)
+
+
+def test_record_is_the_cpp_solutions_record():
+    expected = SOURCE / "exercises" / "rotate-about-a-point" / "expected.json"
+    assert quavenor.record(rotation_about_p) == expected.read_text()
+    assert quavenor.record(rotation_about_p, presses=0).endswith('"operations": []}\n')
+
+
+def test_record_passes_errors_on_and_names_bad_arguments():
+    with pytest.raises(quavenor.EZeroDivide, match="Floating point division by zero"):
+        quavenor.record(lambda D: D.SetWindow(1, 1, 0, 1) or D.PixelX(0))
+    with pytest.raises(TypeError, match="record: construction must be callable, not int"):
+        quavenor.record(3)
+    with pytest.raises(ValueError, match="record: presses must be from 0 to 1000, not -1"):
+        quavenor.record(rotation_about_p, -1)
+
+
 def test_the_pen_widens_the_lines_drawn_after_it():
     def drawn(width):
         D = demonstration_window()
