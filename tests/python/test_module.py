@@ -4,6 +4,7 @@ import gc
 import math
 import os
 import pathlib
+import runpy
 
 import pytest
 
@@ -78,6 +79,20 @@ def test_record_is_the_cpp_solutions_record():
     expected = SOURCE / "exercises" / "rotate-about-a-point" / "expected.json"
     assert quavenor.record(rotation_about_p) == expected.read_text()
     assert quavenor.record(rotation_about_p, presses=0).endswith('"operations": []}\n')
+
+
+EXERCISES = sorted(p.parent.name for p in (SOURCE / "exercises").glob("*/exercise.json"))
+
+
+@pytest.mark.parametrize("exercise", EXERCISES)
+def test_each_exercises_python_solution_draws_the_cpp_solutions_record(exercise):
+    folder = SOURCE / "exercises" / exercise
+    solution = runpy.run_path(str(folder / "solution.py"))["Construction"]
+    assert quavenor.record(solution) == (folder / "expected.json").read_text()
+    # The starting code draws the frame: the solution's record up to its answer.
+    start = runpy.run_path(str(folder / "start.py"))["Construction"]
+    frame = quavenor.record(start)[:-len("\n]}\n")]
+    assert (folder / "expected.json").read_text().startswith(frame + ",\n")
 
 
 def test_record_passes_errors_on_and_names_bad_arguments():
