@@ -36,6 +36,16 @@ out=$(mktemp -d)
   -- build/tools/quavenor-render "$out/render.png"
 rm -rf "$out"
 
+echo "== The check: a record read, drawn again and judged; a press with and without its record"
+"$b/check_bench" --benchmark_min_time=1 2>/dev/null | sed -n '/^Benchmark/,$p'
+
+echo "== quavenor-check on a Python answer against running the same file alone, 20 runs in turn"
+exercise=exercises/rotate-about-a-point
+PYTHONPATH=build/bindings/python "$b/process-bench" 20 build/tools/quavenor-check \
+  "$exercise" "$exercise/solution.py" -- /usr/bin/python3 -c \
+  'import runpy, sys, quavenor; quavenor.run(runpy.run_path(sys.argv[1])["Construction"])' \
+  "$exercise/solution.py"
+
 echo "== Building a one-file construction with g++ and pkg-config against a Qt Widgets program"
 bench/construction_build_bench.sh build 10
 

@@ -209,7 +209,7 @@ std::vector<std::string> Words(const std::string& text) {
 
 std::string PythonRecord(const std::string& file, double seconds) {
   return Checked(
-      Run({Environment("QUAVENOR_PYTHON", "python3"), "-c", kPythonDriver, file}, seconds),
+      Run({Environment("QUAVENOR_PYTHON", QUAVENOR_PYTHON), "-c", kPythonDriver, file}, seconds),
       "the construction", seconds);
 }
 
