@@ -109,7 +109,7 @@ TEST_F(Examples, RecordGoesWhereItIsToldAndReplacesOnlyARecord) {
       {orbit, "--record " + source.string(), 2, "orbit: \""},
       {orbit, "--record", 2, "orbit: no output file given (see --help)"},
       {orbit, "--record --scale 2 " + fresh.string(), 2, "orbit: unknown option \"--scale\""},
-      {QUAVENOR_DIVISION_BY_ZERO, "--record " + fresh.string(), 1,
+      {QUAVENOR_FAILING_CONSTRUCTIONS "/division_by_zero", "--record " + fresh.string(), 1,
        "division_by_zero: Floating point division by zero"},
   };
   for (const auto& c : cases) {
@@ -136,22 +136,30 @@ TEST_F(Examples, DemonstrationEqualsThePlatformsOwnDrawing) {
   }
 }
 
+// Whatever ends a press (an operation's error, the construction's own exception of any type, the
+// program ended in the middle of it) is one line and a failure; no picture or record is written.
 TEST_F(Examples, AFailingConstructionSaysWhyInOneLine) {
   const struct {
     const char* program;
     const char* says;
   } cases[] = {
-      {QUAVENOR_DIVISION_BY_ZERO, "division_by_zero: Floating point division by zero\n"},
-      {QUAVENOR_OUT_OF_RANGE, "out_of_range: vector::_M_range_check: __n (which is 2) >= "
-                              "this->size() (which is 2)\n"},
+      {"division_by_zero", "division_by_zero: Floating point division by zero\n"},
+      {"out_of_range", "out_of_range: vector::_M_range_check: __n (which is 2) >= "
+                       "this->size() (which is 2)\n"},
+      {"throws_an_int", "throws_an_int: The construction threw an int\n"},
+      {"throws_a_string", "throws_a_string: no room for the fourth image\n"},
+      {"exits_in_a_press",
+       "exits_in_a_press: the construction ended the program during a press of \"Draw\"\n"},
   };
-  for (const auto& c : cases) {
-    const fs::path out = dir / "picture.png";
-    const ProgramRun run = Program(c.program, "--render " + out.string());
-    EXPECT_EQ(run.status, 1) << c.program;
-    EXPECT_EQ(run.output, c.says);
-    EXPECT_FALSE(fs::exists(out)) << "no picture of a failed press";
-  }
+  for (const auto& c : cases)
+    for (const char* mode : {"--render", "--record"}) {
+      const fs::path out = dir / "answer";
+      const ProgramRun run = Program(std::string(QUAVENOR_FAILING_CONSTRUCTIONS "/") + c.program,
+                                     std::string(mode) + " " + out.string());
+      EXPECT_EQ(run.status, 1) << c.program << " " << mode;
+      EXPECT_EQ(run.output, c.says) << mode;
+      EXPECT_FALSE(fs::exists(out)) << c.program << " " << mode << ": nothing of a failed press";
+    }
 }
 
 // Anything but --render is refused, so that a mistyped option does not open windows.

@@ -149,7 +149,7 @@ int Check(const RenderCommand& command, const CheckOptions& options, AnswerReade
   application::StartUp(nullptr);
   plotting::TDrawRecord answer;
   plotting::Draw2D->Record = &answer;
-  application::Control_Panel->Button1->Click();
+  PressDraw(command, 2);
   plotting::Draw2D->Record = nullptr;
   int status = 2;
   if (!vcl::Application->ErrorLog().empty())

@@ -40,7 +40,7 @@ void RemovePending() {
 }
 
 // Removes the temporary file, then ends the process the way the signal would have.
-extern "C" void RemoveTempAndEnd(int signal) {
+void RemoveTempAndEnd(int signal) {
   RemovePending();
   std::signal(signal, SIG_DFL);
   raise(signal);

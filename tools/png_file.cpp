@@ -57,15 +57,15 @@ struct Sink {
   std::string error;
 };
 
-extern "C" void OnPngError(png_structp png, png_const_charp message) {
+void OnPngError(png_structp png, png_const_charp message) {
   auto* sink = static_cast<Sink*>(png_get_error_ptr(png));
   if (sink->error.empty()) sink->error = sink->output->CannotWrite(message);
   png_longjmp(png, 1);
 }
 
-extern "C" void OnPngWarning(png_structp, png_const_charp) {}
+void OnPngWarning(png_structp, png_const_charp) {}
 
-extern "C" void OnPngWrite(png_structp png, png_bytep data, png_size_t size) {
+void OnPngWrite(png_structp png, png_bytep data, png_size_t size) {
   auto* sink = static_cast<Sink*>(png_get_io_ptr(png));
   try {
     sink->output->Write(data, size);
@@ -76,15 +76,15 @@ extern "C" void OnPngWrite(png_structp png, png_bytep data, png_size_t size) {
   png_longjmp(png, 1); // outside the handler: the exception is gone before the jump
 }
 
-extern "C" void OnPngFlush(png_structp) {}
+void OnPngFlush(png_structp) {}
 
 // libpng's memory, zlib's included, comes from operator new: a program's new_handler hears of
 // its failures as of any other.
-extern "C" png_voidp OnPngAllocate(png_structp, png_alloc_size_t size) {
+png_voidp OnPngAllocate(png_structp, png_alloc_size_t size) {
   return ::operator new(size, std::nothrow);
 }
 
-extern "C" void OnPngFree(png_structp, png_voidp memory) {
+void OnPngFree(png_structp, png_voidp memory) {
   ::operator delete(memory);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 #include "application/control_panel.h"
@@ -34,6 +35,22 @@ std::size_t outOfMemoryLength = 0;
   (void)!write(STDERR_FILENO, outOfMemory, outOfMemoryLength);
   RemovePictureTemporaryNow();
   _exit(1);
+}
+
+// "NAME: the construction ended the program during a press of \"Draw\"\n", and the status for
+// it, while a press is under way.
+char endedInAPress[320];
+std::size_t endedInAPressLength = 0;
+int endedInAPressStatus = 1;
+bool pressing = false;
+
+// A construction that ends the program in a press (std::exit) would otherwise end it with its
+// own status, 0 for success, and no picture: it ends with one line and a failure instead.
+void EndedInAPress() {
+  if (!pressing) return;
+  (void)!write(STDERR_FILENO, endedInAPress, endedInAPressLength);
+  RemovePictureTemporaryNow();
+  _exit(endedInAPressStatus);
 }
 
 void Say(const RenderCommand& command, const std::string& message) {
@@ -67,7 +84,7 @@ int PressAndKeep(const RenderCommand& command, const RenderOptions& options, Kee
   // The first press that fails ends the run: the next ones would fail alike (a missing font
   // would be reported once for every press).
   for (int i = 0; i < options.Presses && vcl::Application->ErrorLog().empty(); ++i)
-    application::Control_Panel->Button1->Click();
+    PressDraw(command, 1);
   plotting::Draw2D->Record = nullptr;
   int status = 0;
   for (const std::string& message : vcl::Application->ErrorLog()) {
@@ -123,6 +140,20 @@ void EndWhenMemoryRunsOut(std::string_view name) {
       std::size_t(std::snprintf(outOfMemory, sizeof outOfMemory, "%.*s: out of memory\n",
                                 int(std::min<std::size_t>(name.size(), 200)), name.data()));
   std::set_new_handler(OutOfMemory);
+}
+
+void PressDraw(const RenderCommand& command, int status) {
+  static const bool watched = std::atexit(EndedInAPress) == 0;
+  (void)watched;
+  endedInAPressLength = std::size_t(
+      std::snprintf(endedInAPress, sizeof endedInAPress,
+                    "%.200s: the construction ended the program during a press of \"Draw\"\n",
+                    command.Name.c_str()));
+  endedInAPressLength = std::min(endedInAPressLength, sizeof endedInAPress - 1);
+  endedInAPressStatus = status;
+  pressing = true;
+  application::Control_Panel->Button1->Click();
+  pressing = false;
 }
 
 int RunRenderTool(const RenderCommand& command, const std::vector<std::string>& args) {

@@ -18,6 +18,10 @@ struct RenderCommand {
 // wherever it happens. Allocates nothing, so a program calls it first.
 void EndWhenMemoryRunsOut(std::string_view name);
 
+// Presses "Draw" once on the started program. A construction that ends the process during the
+// press (std::exit) ends it with one line naming that and the status given, never with its own.
+void PressDraw(const RenderCommand& command, int status);
+
 // Runs the tool on the arguments after the command and returns the exit status: 0, 1 when the
 // program cannot draw (a missing face, an error raised by a press, memory running out), 2 for a
 // bad argument or an unwritable file. Every failure is one line on standard error.

@@ -21,6 +21,10 @@
 // lets through.
 #pragma once
 
+#if __cplusplus < 202002L
+#error "Quavenor's headers need C++20: build with -std=c++20 (quavenor_add_construction does)"
+#endif
+
 #include "plotting/graph2d_2005.h"
 
 using plotting::Byte;

@@ -34,6 +34,17 @@ for source in $names; do
   done
 done
 [ "$checked" -ge 16 ] || fail "only $checked programs checked"
+
+# The package finds itself where it was installed, as the tutorial's command line uses it, with
+# no --define-prefix; an older language standard is told first what the headers need.
+g++ -std=c++20 "$examples/orbit.cpp" $(pkg-config --cflags --libs quavenor) -o "$work/orbit" ||
+  fail "the tutorial's pkg-config command does not build against the package where it is"
+"$work/orbit" --render "$work/picture.png" && "$compare" "$work/picture.png" "$expected/orbit.png" ||
+  fail "the tutorial's build draws another picture"
+first=$( (g++ -std=c++17 "$examples/orbit.cpp" $flags -o "$work/orbit17" 2>&1 || true) |
+  grep -m1 'error' || true)
+[[ $first == *"Quavenor's headers need C++20"* ]] ||
+  fail "-std=c++17: the first error is not the headers' own: $first"
 echo "$checked programs built against the staged package draw their expected pictures"
 
 # quavenor-check builds a C++ answer against the package it finds with pkg-config and checks it:
