@@ -41,6 +41,15 @@ g++ -std=c++20 "$examples/orbit.cpp" $(pkg-config --cflags --libs quavenor) -o "
   fail "the tutorial's pkg-config command does not build against the package where it is"
 "$work/orbit" --render "$work/picture.png" && "$compare" "$work/picture.png" "$expected/orbit.png" ||
   fail "the tutorial's build draws another picture"
+# A student's own functions with C names never clash with the library's: it defines none.
+cat >"$work/own_names.cpp" <<'EOF2'
+#include <quavenor/construction.h>
+extern "C" void RemoveTempAndEnd(int) {}
+extern "C" void OnPngError() {}
+void Construction(TDraw2D& Draw2D) { Draw2D.SetWindow(-10, 10, -10, 10); }
+EOF2
+g++ -std=c++20 "$work/own_names.cpp" $flags -o "$work/own_names" ||
+  fail "a construction's own C functions clash with the library's"
 first=$( (g++ -std=c++17 "$examples/orbit.cpp" $flags -o "$work/orbit17" 2>&1 || true) |
   grep -m1 'error' || true)
 [[ $first == *"Quavenor's headers need C++20"* ]] ||
