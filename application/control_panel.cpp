@@ -1,6 +1,7 @@
 #include "application/control_panel.h"
 
 #include "platform/rtl/system.h"
+#include "plotting/fresh_plot.h"
 #include "plotting/graph2d_2005.h"
 
 namespace application {
@@ -11,10 +12,7 @@ using plotting::Draw2D;
 
 void TControl_Panel::SetDrawCaptiono(TObject*) {
   vcl::Application->CreateForm(Draw2D);
-  Draw2D->SetClientWidth(500);
-  Draw2D->SetClientHeight(500);
-  Draw2D->SetDrawingSize(500, 500);
-  Draw2D->ClearPlot(255, 255, 255);
+  plotting::ShapeSurface(*Draw2D);
   Draw2D->SetCaption("Quavenor");
   Draw2D->SetTop(150);
   Draw2D->SetLeft(60);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "application/control_panel.h"
-#include "application/fresh_plot.h"
 #include "application/startup.h"
 #include "course/check.h"
 #include "course/difference_picture.h"
@@ -17,6 +16,7 @@
 #include "course/record_json.h"
 #include "course/record_replay.h"
 #include "plotting/draw_record.h"
+#include "plotting/fresh_plot.h"
 #include "plotting/graph2d_2005.h"
 
 namespace {
@@ -37,11 +37,11 @@ std::string WrongAnswer() {
 
 void BM_CheckARecord(benchmark::State& state) {
   const course::TExercise exercise = course::LoadExercise(kExercise);
-  const std::unique_ptr<plotting::TDraw2D> expected = application::MakeFreshPlot();
+  const std::unique_ptr<plotting::TDraw2D> expected = plotting::MakeFreshPlot();
   course::ReplayRecord(exercise.Solution, *expected);
   const std::string answer = WrongAnswer();
   for (auto _ : state) {
-    const std::unique_ptr<plotting::TDraw2D> plot = application::MakeFreshPlot();
+    const std::unique_ptr<plotting::TDraw2D> plot = plotting::MakeFreshPlot();
     plotting::TDrawRecord drawn;
     plot->Record = &drawn;
     course::ReplayRecord(course::ParseRecordJson(answer), *plot);

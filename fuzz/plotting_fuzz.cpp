@@ -15,10 +15,10 @@
 #include "application/control_panel.h"
 #include "application/startup.h"
 #include "fuzz/fuzz_input.h"
+#include "picture/png_file.h"
 #include "plotting/axis_ticks.h"
 #include "plotting/graph2d_2005.h"
 #include "tests/support/picture.h"
-#include "tools/png_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "construction/render_options.h"
 #include "platform/rtl/sysutils.h"
-#include "tools/render_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> args(1);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "application/fresh_plot.h"
 #include "course/check.h"
 #include "course/difference_picture.h"
 #include "course/exercise.h"
 #include "course/record_replay.h"
 #include "plotting/draw_record.h"
+#include "plotting/fresh_plot.h"
 
 namespace {
 
@@ -47,12 +47,12 @@ void Framed(TDraw2D& d, const Answer& answer, bool window = true, bool axes = tr
 
 course::TCheck Checked(const course::TExercise& exercise, const Answer& answer, bool window = true,
                        bool axes = true) {
-  const std::unique_ptr<TDraw2D> student = application::MakeFreshPlot();
+  const std::unique_ptr<TDraw2D> student = plotting::MakeFreshPlot();
   plotting::TDrawRecord record;
   student->Record = &record;
   Framed(*student, answer, window, axes);
   student->Record = nullptr;
-  const std::unique_ptr<TDraw2D> expected = application::MakeFreshPlot();
+  const std::unique_ptr<TDraw2D> expected = plotting::MakeFreshPlot();
   course::ReplayRecord(exercise.Solution, *expected);
   return course::CheckAnswer(exercise, record,
                              course::SamePicture(*student->Image1->Picture()->Bitmap(),

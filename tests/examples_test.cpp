@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "application/fresh_plot.h"
 #include "course/record_json.h"
 #include "course/record_replay.h"
+#include "plotting/fresh_plot.h"
 #include "tests/support/picture.h"
 #include "tests/support/program_run.h"
 
@@ -84,7 +84,7 @@ TEST_F(Examples, EachRecordDrawsTheExpectedPictureAgain) {
         Program(std::string(QUAVENOR_EXAMPLES_DIR "/") + example, "--record " + file.string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "");
-    const std::unique_ptr<plotting::TDraw2D> plot = application::MakeFreshPlot();
+    const std::unique_ptr<plotting::TDraw2D> plot = plotting::MakeFreshPlot();
     course::ReplayRecord(course::ParseRecordJson(FileText(file)), *plot);
     const Picture expected =
         ReadPng(std::string(QUAVENOR_EXAMPLES_SOURCE "/expected/") + example + ".png");

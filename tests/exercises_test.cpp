@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "application/fresh_plot.h"
 #include "course/record_json.h"
 #include "course/record_replay.h"
 #include "plotting/draw_record.h"
+#include "plotting/fresh_plot.h"
 #include "tests/support/picture.h"
 #include "tests/support/program_run.h"
 
@@ -60,7 +60,7 @@ TEST_F(Exercises, EachSolutionDrawsItsExpectedRecordAndPictureAndIsRight) {
     EXPECT_TRUE(ReadPng(png.string()).Pixels == expected.Pixels);
 
     // The record alone makes the picture: the check and the pages draw it from the record.
-    const std::unique_ptr<plotting::TDraw2D> plot = application::MakeFreshPlot();
+    const std::unique_ptr<plotting::TDraw2D> plot = plotting::MakeFreshPlot();
     course::ReplayRecord(course::ParseRecordJson(FileText(folder + "/expected.json")), *plot);
     const vcl::TBitmap& replayed = *plot->Image1->Picture()->Bitmap();
     bool same = true;

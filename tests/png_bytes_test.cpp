@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "picture/png_file.h"
 #include "platform/rtl/sysutils.h"
-#include "tools/png_file.h"
 
 namespace {
 

@@ -35,9 +35,9 @@
 #include <utility>
 #include <vector>
 
+#include "picture/output_file.h"
 #include "tests/support/headless_app.h"
 #include "tests/support/picture.h"
-#include "tools/output_file.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "construction/check_run.h"
 #include "tools/answer_run.h"
-#include "tools/check_run.h"
 
 int main(int argc, char** argv) {
   return tools::RunCheckTool({.Name = "quavenor-check", .Command = "quavenor-check"},

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/render_run.h"
+#include "construction/render_run.h"
 
 int main(int argc, char** argv) {
   tools::EndWhenMemoryRunsOut("quavenor-render");

@@ -6,8 +6,8 @@
 #include "bindings/python/arguments.h"
 #include "bindings/python/plot.h"
 #include "bindings/python/registration.h"
+#include "construction/render_options.h"
 #include "platform/rtl/sysutils.h"
-#include "tools/render_options.h"
 
 namespace quavenor_python {
 

@@ -1,8 +1,8 @@
 #include "bindings/python/plot.h"
 
-#include "application/fresh_plot.h"
-#include "tools/png_file.h"
-#include "tools/scaled_bitmap.h"
+#include "picture/png_file.h"
+#include "picture/scaled_bitmap.h"
+#include "plotting/fresh_plot.h"
 
 namespace quavenor_python {
 
@@ -19,7 +19,7 @@ template <class Write> auto Scaled(plotting::TDraw2D& form, int scale, Write wri
 
 } // namespace
 
-Plot::Plot() : form_(application::MakeFreshPlot()) {}
+Plot::Plot() : form_(plotting::MakeFreshPlot()) {}
 
 Plot::~Plot() = default;
 

@@ -6,9 +6,9 @@
 #include "bindings/python/arguments.h"
 #include "bindings/python/plot.h"
 #include "bindings/python/registration.h"
+#include "construction/render_options.h"
 #include "course/record_json.h"
 #include "plotting/draw_record.h"
-#include "tools/render_options.h"
 
 namespace quavenor_python {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "application/fresh_plot.h"
 #include "platform/rtl/sysutils.h"
+#include "plotting/fresh_plot.h"
 
 using plotting::Byte;
 using plotting::TMatrix3;
@@ -28,7 +28,7 @@ std::string errorMessage;
 std::vector<std::uint8_t> rgba;
 
 plotting::TDraw2D& Plot() {
-  if (!plot) plot = application::MakeFreshPlot();
+  if (!plot) plot = plotting::MakeFreshPlot();
   return *plot;
 }
 
@@ -105,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE const char* quavenor_lab_error_message() {
 }
 
 EMSCRIPTEN_KEEPALIVE void quavenor_lab_new_plot() {
-  plot = application::MakeFreshPlot();
+  plot = plotting::MakeFreshPlot();
 }
 
 // The surface as RGBA, one opaque pixel after another from the top-left; its width and height

@@ -8,7 +8,4 @@ namespace qtws {
 
 extern const vcl::TToolkit kToolkit;
 
-// The name under which the module exports its toolkit (a vcl::TToolkit).
-inline constexpr char kModuleToolkitSymbol[] = "quavenor_qt_toolkit";
-
 } // namespace qtws

@@ -26,4 +26,8 @@ struct TToolkit {
   std::unique_ptr<IWidgetSet> (*MakeWidgetSet)(int& argc, char** argv, const TStartFailure& failed);
 };
 
+// The name under which a toolkit's module (libquavenor-qt.so) exports its TToolkit, for the
+// program that loads it when it shows its windows.
+inline constexpr char kModuleToolkitSymbol[] = "quavenor_qt_toolkit";
+
 } // namespace vcl

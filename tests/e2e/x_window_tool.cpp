@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "picture/png_file.h"
 #include "platform/rtl/sysutils.h"
-#include "tools/png_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/output_file.h"
+#include "picture/output_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 // PNG through Windows' own imaging component (WIC): the bitmap is encoded in memory, then
 // written whole.
-#include "tools/png_file.h"
+#include "picture/png_file.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "picture/output_file_windows.h"
 #include "platform/rtl/sysutils.h"
-#include "tools/output_file_windows.h"
 
 namespace tools {
 

@@ -1,4 +1,4 @@
-#include "tools/output_file_windows.h"
+#include "picture/output_file_windows.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -8,11 +8,11 @@
 
 #include "application/construction.h"
 #include "application/windowed_run.h"
+#include "construction/check_run.h"
+#include "construction/construction_system.h"
+#include "construction/render_run.h"
 #include "include/quavenor/construction.h"
 #include "platform/rtl/sysutils.h"
-#include "tools/check_run.h"
-#include "tools/construction_system.h"
-#include "tools/render_run.h"
 
 int main(int argc, char** argv) {
   const bool render = argc > 1 && std::strcmp(argv[1], "--render") == 0;

@@ -1,4 +1,4 @@
-#include "tools/render_run.h"
+#include "construction/render_run.h"
 
 #include <unistd.h>
 
@@ -10,15 +10,15 @@
 #include "application/control_panel.h"
 #include "application/fonts_in_use.h"
 #include "application/startup.h"
+#include "construction/record_file.h"
+#include "construction/render_options.h"
 #include "course/record_json.h"
+#include "picture/picture_output.h"
+#include "picture/png_file.h"
+#include "picture/scaled_bitmap.h"
 #include "platform/rtl/sysutils.h"
 #include "plotting/draw_record.h"
 #include "plotting/graph2d_2005.h"
-#include "tools/picture_output.h"
-#include "tools/png_file.h"
-#include "tools/record_file.h"
-#include "tools/render_options.h"
-#include "tools/scaled_bitmap.h"
 
 namespace tools {
 

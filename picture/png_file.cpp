@@ -1,4 +1,4 @@
-#include "tools/png_file.h"
+#include "picture/png_file.h"
 
 #include <csetjmp>
 #include <cstddef>
@@ -9,8 +9,8 @@
 #include <png.h>
 #include <zlib.h>
 
+#include "picture/output_file.h"
 #include "platform/rtl/sysutils.h"
-#include "tools/output_file.h"
 
 namespace tools {
 

@@ -1,4 +1,4 @@
-#include "tools/scaled_bitmap.h"
+#include "picture/scaled_bitmap.h"
 
 namespace tools {
 

@@ -1,7 +1,7 @@
 #include <csignal>
 
-#include "tools/output_file.h"
-#include "tools/picture_output.h"
+#include "picture/output_file.h"
+#include "picture/picture_output.h"
 
 namespace tools {
 

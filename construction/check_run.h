@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/render_run.h"
+#include "construction/render_run.h"
 
 namespace tools {
 

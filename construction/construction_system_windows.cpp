@@ -1,5 +1,5 @@
+#include "construction/construction_system.h"
 #include "platform/win32/win32_toolkit.h"
-#include "tools/construction_system.h"
 
 namespace tools {
 

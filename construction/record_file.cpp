@@ -1,4 +1,4 @@
-#include "tools/record_file.h"
+#include "construction/record_file.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/qt/qt_toolkit.h"
-#include "tools/construction_system.h"
+#include "construction/construction_system.h"
+#include "platform/vcl/toolkit.h"
 
 namespace tools {
 
@@ -47,7 +47,7 @@ const vcl::TToolkit* LoadToolkit(std::string& problem) {
     if (access(path.c_str(), F_OK) != 0) continue;
     if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
       const auto* toolkit =
-          static_cast<const vcl::TToolkit*>(dlsym(module, qtws::kModuleToolkitSymbol));
+          static_cast<const vcl::TToolkit*>(dlsym(module, vcl::kModuleToolkitSymbol));
       if (!toolkit) problem = "cannot show the windows: " + path + " has no toolkit";
       return toolkit;
     }

@@ -1,4 +1,4 @@
-#include "tools/check_run.h"
+#include "construction/check_run.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,17 +7,17 @@
 
 #include "application/control_panel.h"
 #include "application/fonts_in_use.h"
-#include "application/fresh_plot.h"
 #include "application/startup.h"
 #include "course/check.h"
 #include "course/difference_picture.h"
 #include "course/exercise.h"
 #include "course/record_json.h"
 #include "course/record_replay.h"
+#include "picture/picture_output.h"
+#include "picture/png_file.h"
 #include "platform/rtl/sysutils.h"
+#include "plotting/fresh_plot.h"
 #include "plotting/graph2d_2005.h"
-#include "tools/picture_output.h"
-#include "tools/png_file.h"
 
 namespace tools {
 
@@ -115,7 +115,7 @@ bool DrawsAnything(const plotting::TDrawRecord& record) {
 // The verdict for an answer whose record and picture are known.
 int Report(const CheckOptions& options, const course::TExercise& exercise,
            const plotting::TDrawRecord& answer, const vcl::TBitmap& picture) {
-  const std::unique_ptr<plotting::TDraw2D> expected = application::MakeFreshPlot();
+  const std::unique_ptr<plotting::TDraw2D> expected = plotting::MakeFreshPlot();
   course::ReplayRecord(exercise.Solution, *expected);
   const vcl::TBitmap& expectedPicture = *expected->Image1->Picture()->Bitmap();
   const course::TCheck check =
@@ -138,7 +138,7 @@ int Check(const RenderCommand& command, const CheckOptions& options, AnswerReade
     if (!DrawsAnything(given)) throw rtl::Exception("the record draws nothing");
     // Drawn again, with the pixels the plot itself finds: a record's own pixels are not taken
     // on trust.
-    const std::unique_ptr<plotting::TDraw2D> plot = application::MakeFreshPlot();
+    const std::unique_ptr<plotting::TDraw2D> plot = plotting::MakeFreshPlot();
     plotting::TDrawRecord answer;
     plot->Record = &answer;
     course::ReplayRecord(given, *plot);

@@ -1,4 +1,4 @@
-#include "tools/render_options.h"
+#include "construction/render_options.h"
 
 #include <algorithm>
 #include <cctype>

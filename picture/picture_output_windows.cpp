@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "tools/output_file_windows.h"
-#include "tools/picture_output.h"
+#include "picture/output_file_windows.h"
+#include "picture/picture_output.h"
 
 namespace tools {
 
