@@ -216,7 +216,7 @@ TDrawRecord ParseRecordJson(std::string_view text) {
   json document;
   try {
     document = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) { // a parse error, or a number beyond any Double
     Refuse("is not JSON: " + rtl::Printable(e.what()));
   }
   if (!document.is_object() || !document.contains("format") || document.at("format") != kFormat)

@@ -164,6 +164,8 @@ TEST(RecordJson, RefusesWhatIsNotARecordInOneLine) {
            R"("pixels": [[0, 0]]}]})",
        "the record has no \"text\" in operation 1 (Label)"},
       {std::string(100000, '['), "the record is not JSON: "},
+      {head + R"([{"operation": "SetWindow", "numbers": [1, 2, 3, 1e400]}]})",
+       "the record is not JSON: "},
   };
   for (const auto& c : cases) {
     const std::string error = ErrorOf([&] { course::ParseRecordJson(c.text); });
