@@ -20,9 +20,32 @@ std::string TypeName(py::handle value) {
   RaiseTypeError(function, std::string(name) + " must be " + wanted + ", not " + TypeName(value));
 }
 
-// bool is an int to Python, but a truth value where a number is wanted is a mistake.
+// bool is an int to Python, but a truth value where a number is wanted is a mistake; so is
+// numpy's bool_, which is no int but reads as one.
+bool IsTruthValue(py::handle value) {
+  const std::string type = TypeName(value);
+  return PyBool_Check(value.ptr()) || type == "numpy.bool_" || type == "numpy.bool";
+}
+
+// An array with one or more axes (numpy's, and others that say their number of axes): not a
+// number, even when it holds one. An array of no axes is a number, as numpy's scalars are.
+bool IsArray(py::handle value) {
+  if (!PyObject_HasAttrString(value.ptr(), "ndim")) return false;
+  const py::object ndim =
+      py::reinterpret_steal<py::object>(PyObject_GetAttrString(value.ptr(), "ndim"));
+  if (!ndim) {
+    PyErr_Clear();
+    return false;
+  }
+  return !PyLong_Check(ndim.ptr()) || PyLong_AsLong(ndim.ptr()) != 0;
+}
+
 bool IsInteger(py::handle value) {
-  return PyIndex_Check(value.ptr()) && !PyBool_Check(value.ptr());
+  if (!PyIndex_Check(value.ptr()) || IsTruthValue(value) || IsArray(value)) return false;
+  // A number that says it is an integer but is not one (numpy's array of a float) is none.
+  const py::object index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
+  if (!index) PyErr_Clear();
+  return bool(index);
 }
 
 // A Python integer of any size, or nothing when it does not fit in 64 bits.
@@ -44,14 +67,14 @@ void RaiseTypeError(const char* function, const std::string& message) {
 double ToNumber(py::handle value, const char* function, const char* name) {
   PyObject* o = value.ptr();
   if (PyFloat_Check(o)) return PyFloat_AS_DOUBLE(o);
-  if (PyBool_Check(o)) RaiseWrongType(function, name, "a number", value);
+  if (IsTruthValue(value) || IsArray(value)) RaiseWrongType(function, name, "a number", value);
   PyNumberMethods* number = Py_TYPE(o)->tp_as_number;
   // Integers, and numbers of other kinds that say their float value (numpy's, fractions);
   // a text is not a number, though float() reads one.
-  if (!PyIndex_Check(o) && !(number && number->nb_float))
-    RaiseWrongType(function, name, "a number", value);
+  const bool integer = IsInteger(value);
+  if (!integer && !(number && number->nb_float)) RaiseWrongType(function, name, "a number", value);
   double d;
-  if (PyIndex_Check(o)) {
+  if (integer) {
     const py::object index = py::reinterpret_steal<py::object>(PyNumber_Index(o));
     if (!index) throw py::error_already_set();
     d = PyLong_AsDouble(index.ptr());

@@ -68,6 +68,16 @@ void RegisterValues(py::module_& m) {
   point.def("__repr__", [](const TPoint3& p) {
     return "TPoint3(" + Number(p.x) + ", " + Number(p.y) + ", " + Number(p.w) + ")";
   });
+  // Plain values: copied, deep-copied and pickled as their three numbers.
+  point.def("__copy__", [](const TPoint3& p) { return p; });
+  point.def("__deepcopy__", [](const TPoint3& p, py::handle) { return p; });
+  point.def(py::pickle([](const TPoint3& p) { return py::make_tuple(p.x, p.y, p.w); },
+                       [](const py::tuple& t) {
+                         if (t.size() != 3) throw py::value_error("TPoint3: a pickle of 3 numbers");
+                         return TPoint3{ToNumber(t[0], "TPoint3", "x"),
+                                        ToNumber(t[1], "TPoint3", "y"),
+                                        ToNumber(t[2], "TPoint3", "w")};
+                       }));
 
   py::class_<TMatrix3> matrix(
       m, "TMatrix3",
@@ -91,6 +101,10 @@ void RegisterValues(py::module_& m) {
   matrix.def("__iter__", [](const TMatrix3& mx) { return py::iter(Rows(mx)); });
   matrix.def("__eq__", &Equal);
   matrix.def("__eq__", [](const TMatrix3&, py::handle) { return NotImplemented(); });
+  matrix.def("__copy__", [](const TMatrix3& mx) { return mx; });
+  matrix.def("__deepcopy__", [](const TMatrix3& mx, py::handle) { return mx; });
+  matrix.def(py::pickle([](const TMatrix3& mx) { return Rows(mx); },
+                        [](const py::tuple& rows) { return ToMatrix(rows, "TMatrix3", "rows"); }));
   matrix.def("__repr__", [](const TMatrix3& mx) {
     std::string text = "TMatrix3([";
     for (std::size_t r = 0; r < 3; ++r)

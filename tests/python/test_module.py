@@ -1,9 +1,11 @@
 """The module quavenor as a Python program uses it: the library's numbers and pictures under the
 library's names, out-parameters as results, and every bad argument a clear Python error."""
+import copy
 import gc
 import math
 import os
 import pathlib
+import pickle
 import runpy
 
 import pytest
@@ -102,6 +104,53 @@ def test_record_passes_errors_on_and_names_bad_arguments():
         quavenor.record(3)
     with pytest.raises(ValueError, match="record: presses must be from 0 to 1000, not -1"):
         quavenor.record(rotation_about_p, -1)
+
+
+@pytest.mark.parametrize("value, message", [
+    ("array([3.0])", "PixelX: x must be a number, not numpy.ndarray"),
+    ("array([[1.0]])", "PixelX: x must be a number, not numpy.ndarray"),
+    ("bool_(True)", "PixelX: x must be a number, not numpy.bool_"),
+])
+def test_numpy_values_that_are_no_numbers_are_named(value, message):
+    numpy = pytest.importorskip("numpy")
+    with pytest.raises(TypeError) as raised:
+        demonstration_window().PixelX(eval("numpy." + value))
+    assert str(raised.value) == message
+
+
+@pytest.mark.parametrize("colour, message", [
+    ("array([5])", "Segment: R must be an integer from 0 to 255, not numpy.ndarray"),
+    ("array(5.0)", "Segment: R must be an integer from 0 to 255, not numpy.ndarray"),
+    ("bool_(True)", "Segment: R must be an integer from 0 to 255, not numpy.bool_"),
+])
+def test_numpy_values_that_are_no_colours_are_named(colour, message):
+    numpy = pytest.importorskip("numpy")
+    with pytest.raises(TypeError) as raised:
+        quavenor.TDraw2D().Segment(P0, P1, eval("numpy." + colour), 0, 0)
+    assert str(raised.value) == message
+
+
+def test_numpy_scalars_and_arrays_of_no_axes_are_numbers():
+    numpy = pytest.importorskip("numpy")
+    D = demonstration_window()
+    for x in (numpy.float64(2.5), numpy.array(2.5), numpy.int64(2), numpy.array(2)):
+        assert D.PixelX(x) == D.PixelX(float(x))
+    D.Segment(P0, P1, numpy.uint8(7), numpy.array(8), numpy.int64(9))
+
+
+@pytest.mark.parametrize("copy_of", [copy.copy, copy.deepcopy,
+                                     lambda value: pickle.loads(pickle.dumps(value))],
+                         ids=["copy", "deepcopy", "pickle"])
+def test_points_and_matrices_are_plain_values(copy_of):
+    P = quavenor.TPoint3(1.5, -0.0, 1)
+    M = quavenor.TMatrix3([[1, 2, 3], [4, 5, 6], [7, 8, 0.25]])
+    for value in (P, M):
+        copied = copy_of(value)
+        assert copied == value and copied is not value and type(copied) is type(value)
+    copied = copy_of(P)
+    copied.x = 9
+    assert P.x == 1.5, "a copy is a value of its own"
+    assert math.copysign(1, copy_of(P).y) == -1, "-0.0 stays -0.0"
 
 
 def test_the_pen_widens_the_lines_drawn_after_it():
