@@ -2,9 +2,9 @@
 // matrix is built, the colour of its image, and the words the plot's description uses for both.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
+#include "platform/rtl/extended_bits.h"
 #include "plotting/graph2d_2005.h"
 
 namespace application {
@@ -12,7 +12,7 @@ namespace application {
 // The rotation's angle as the system has it: pi/3 rounded to a 40-bit significand, 7.2e-13 more
 // than pi/3, not the Double nearest to pi/3. Every number of the rotated triangle comes from it
 // (its vertices in the plot's description, the pixels the platform drew), so it stays exactly.
-inline constexpr double kRotationAngle = std::bit_cast<double>(std::uint64_t(0x3FF0C152382D8000));
+inline constexpr double kRotationAngle = rtl::BitCast<double>(std::uint64_t(0x3FF0C152382D8000));
 
 struct TIsometry {
   const char* Transformation;

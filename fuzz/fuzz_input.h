@@ -2,10 +2,11 @@
 // awkward ones), colours and choices.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+
+#include "platform/rtl/extended_bits.h"
 
 class FuzzInput {
 public:
@@ -60,7 +61,7 @@ public:
     case 2:
       return static_cast<std::int16_t>(Raw<std::uint16_t>()) * 0.01;
     default:
-      return std::bit_cast<double>(Raw<std::uint64_t>());
+      return rtl::BitCast<double>(Raw<std::uint64_t>());
     }
   }
 

@@ -2,11 +2,7 @@
 // written whole.
 #include "picture/png_file.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "platform/win32/win32_api.h"
 
 #include <objbase.h>
 #include <wincodec.h>

@@ -1,10 +1,10 @@
 #include "plotting/draw_record.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 
+#include "platform/rtl/extended_bits.h"
 #include "plotting/recording.h"
 
 namespace plotting {
@@ -19,7 +19,7 @@ static_assert(std::size(kNames) == std::size_t(TRecordedKind::Label) + 1);
 // Equal to the bit, so that -0 is not 0; any not-a-number equals any other, as none of their
 // signs and payloads means anything here.
 bool Same(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+  return rtl::BitCast<std::uint64_t>(a) == rtl::BitCast<std::uint64_t>(b) ||
          (std::isnan(a) && std::isnan(b));
 }
 

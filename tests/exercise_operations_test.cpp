@@ -1,12 +1,12 @@
 // What exercises add to the plotting operations: the product of two matrices, degrees to
 // radians, and labels at world points.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
 
+#include "platform/rtl/extended_bits.h"
 #include "tests/support/expect_error.h"
 #include "tests/support/headless_app.h"
 #include "tests/support/picture.h"
@@ -72,9 +72,9 @@ TEST_F(ExerciseOperations, ProductRowsArePointsTimesTheRightFactor) {
   for (int r = 0; r < 3; ++r) {
     TPoint3 row;
     Plot().PointTimesMatrix({a.M[r][0], a.M[r][1], a.M[r][2]}, b, row);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(row.x), std::bit_cast<std::uint64_t>(product.M[r][0]));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(row.y), std::bit_cast<std::uint64_t>(product.M[r][1]));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(row.w), std::bit_cast<std::uint64_t>(product.M[r][2]));
+    EXPECT_EQ(rtl::BitCast<std::uint64_t>(row.x), rtl::BitCast<std::uint64_t>(product.M[r][0]));
+    EXPECT_EQ(rtl::BitCast<std::uint64_t>(row.y), rtl::BitCast<std::uint64_t>(product.M[r][1]));
+    EXPECT_EQ(rtl::BitCast<std::uint64_t>(row.w), rtl::BitCast<std::uint64_t>(product.M[r][2]));
   }
   TMatrix3 left = a, right = b;
   Plot().MatrixTimesMatrix(left, b, left);
@@ -103,7 +103,7 @@ TEST_F(ExerciseOperations, DegreesToRadians) {
       {30, 0x3FE0C152382D7366},   {45, 0x3FE921FB54442D18},   {1, 0x3F91DF46A2529D39},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(Plot().DegreesToRadians(c.degrees)), c.radians)
+    EXPECT_EQ(rtl::BitCast<std::uint64_t>(Plot().DegreesToRadians(c.degrees)), c.radians)
         << c.degrees;
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(Plot().DegreesToRadians(inf), inf);

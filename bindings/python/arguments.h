@@ -34,7 +34,6 @@ public:
     Match(args, kwargs, optional);
   }
 
-  bool Given(std::size_t i) const { return bool(values_[i]); }
   double Number(std::size_t i) const { return ToNumber(values_[i], function_, names_[i]); }
   std::uint8_t Colour(std::size_t i) const { return ToColour(values_[i], function_, names_[i]); }
   std::int32_t Integer(std::size_t i) const { return ToInteger(values_[i], function_, names_[i]); }

@@ -5,10 +5,18 @@
 // Beside it, the fields of the Double that values are loaded from and stored to.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <type_traits>
 
 namespace rtl {
+
+// The bits of a value as another type of the same size: std::bit_cast, which the browser
+// toolchain's C++ library lacks.
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+         std::is_trivially_copyable_v<From>) constexpr To BitCast(const From& from) noexcept {
+  return __builtin_bit_cast(To, from);
+}
 
 struct ExtendedBits {
   static constexpr std::uint16_t kSign = 0x8000;
@@ -46,7 +54,7 @@ struct DoubleBits {
 
   std::uint64_t bits = 0;
 
-  static constexpr DoubleBits Of(double v) { return {std::bit_cast<std::uint64_t>(v)}; }
+  static constexpr DoubleBits Of(double v) { return {BitCast<std::uint64_t>(v)}; }
   constexpr bool Negative() const { return (bits & kSign) != 0; }
   constexpr int BiasedExponent() const {
     return static_cast<int>(bits >> kFractionBits) & kMaxExponent;

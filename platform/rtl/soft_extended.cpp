@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "platform/rtl/extended_bits.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/wide_arithmetic.h"
 
@@ -258,7 +259,7 @@ double ToDouble(SoftExtended x) {
       throw EOverflow(); // rounded up past the largest Double
     result |= sign;
   }
-  return std::bit_cast<double>(result);
+  return rtl::BitCast<double>(result);
 }
 
 std::int32_t Round(SoftExtended x) {

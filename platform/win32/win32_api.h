@@ -1,5 +1,5 @@
-// The Windows API as this folder includes it: without the min and max macros and the rarely
-// used parts, and without the macros whose names the component model uses itself.
+// The Windows API as the program's Windows sources include it: without the min and max macros and
+// the rarely used parts, and without the macros whose names the component model uses itself.
 #pragma once
 
 #ifndef NOMINMAX
