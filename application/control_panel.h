@@ -8,8 +8,8 @@ namespace application {
 using vcl::TObject;
 
 // The designer's names stay: Button1, Button2, StaticText9 and StaticText10 as it numbered them,
-// and the handlers under the names the stored layout binds (SetDrawCaptiono among them), so
-// that this window reads like the system's description of it.
+// and the handlers under the names the stored layout binds (SetDrawCaptiono among them): the
+// window keeps the names it was designed with.
 class TControl_Panel : public vcl::TForm {
 public:
   explicit TControl_Panel(vcl::TComponent* owner) : vcl::TForm(owner) {}

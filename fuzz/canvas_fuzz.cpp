@@ -1,5 +1,5 @@
 // MoveTo, LineTo, Rectangle and TextOut at arbitrary 32-bit coordinates, on bitmaps from one
-// pixel to sizes at the 32-bit extremes reached through every door, with pens of any width,
+// pixel to sizes at the 32-bit extremes reached through every way to set one, with pens of any width,
 // colours of any value, fonts of any name, height and character set, UTF-8 and Symbol text, and
 // pixel formats. Each call must paint exactly the pixels of the same figure without clipping
 // (the reference decides each pixel on its own from the rules, slowly, with no clipping at all),
@@ -107,7 +107,7 @@ const struct {
                      {4096, 1},      {1, 4096},       {-1, 3},        {INT_MIN, INT_MIN},
                      {3, INT_MIN},   {16384, 21846}};
 
-// Calls one size door; a refusal must be the library's error and leave the size as it was.
+// Sets the size one way; a refusal must be the library's error and leave the size as it was.
 void ResizeThrough(vcl::TBitmap& bitmap, int door, int width, int height) {
   const int oldWidth = bitmap.Width(), oldHeight = bitmap.Height();
   try {

@@ -59,7 +59,7 @@ TEST(Bitmap, TwentyFourBitsAndClearErrorsForBadSizes) {
   EXPECT_THROW(b.SetPixelFormat(vcl::TPixelFormat::pf8bit), rtl::Exception);
 }
 
-// Every door to a size refuses what cannot be held with the library's error and leaves the
+// Every way to set a size refuses what cannot be held with the library's error and leaves the
 // bitmap as it was, usable. Widths from 715827883 up once overflowed the 32-bit row stride.
 TEST(Bitmap, SizesThatCannotBeHeldAreRefusedAtEveryDoor) {
   constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();

@@ -1,5 +1,5 @@
 // Start-up with no display: both windows, their layouts, the main window, the white surface,
-// ClearPlot and the event door.
+// ClearPlot and the event entry.
 #include <cstring>
 
 #include "tests/support/expect_error.h"

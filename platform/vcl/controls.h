@@ -18,7 +18,7 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// Runs handler(sender) through the application object's event door (TApplication::Dispatch).
+// Runs handler(sender) through the application object's event entry (TApplication::Dispatch).
 void DispatchEvent(TObject* sender, const TNotifyEvent& handler);
 
 // An owner destroys the components it owns, the last created first.
@@ -83,7 +83,7 @@ public:
   int TabOrder = -1;
   TNotifyEvent OnClick;
 
-  // A click from the user, passed to OnClick through the application's event door.
+  // A click from the user, passed to OnClick through the application's event entry.
   void Click();
 
   IControlPeer* Peer() const { return peer_.get(); }

@@ -17,7 +17,7 @@ void DoneApplication() {
 }
 
 // A report with no application object (before it is made, or while it goes with its forms) has
-// no event door to pass and changes nothing.
+// no event entry to pass and changes nothing.
 void TForm::Close() {
   if (!Application) return;
   DispatchEvent(this, [this](TObject*) {

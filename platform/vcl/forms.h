@@ -1,5 +1,5 @@
 // Forms and the application object: building a form from its stored layout, the main window,
-// the message loop and the one door through which every event reaches its handler.
+// the message loop and the one entry through which every event reaches its handler.
 #pragma once
 
 #include <string>
@@ -30,7 +30,7 @@ public:
   TNotifyEvent OnCreate;
 
   // The user asked to close the window (title bar, system menu); the widget sets only report
-  // it. Through the application's event door, the main window ends the program and any other
+  // it. Through the application's event entry, the main window ends the program and any other
   // window is hidden.
   void Close();
 
@@ -38,7 +38,7 @@ public:
   void SetWindowState(TWindowState state);
   // The user minimised or restored the window, as the widget set reports it; a report of the
   // state the window already has (a system resizing it, say) changes nothing. Through the event
-  // door, the main window takes the application with it, any other window changes alone.
+  // entry, the main window takes the application with it, any other window changes alone.
   void WindowStateChangedByUser(TWindowState state);
 
   // The controls that take part in the tab order (TabOrder >= 0), in that order.
@@ -73,7 +73,7 @@ public:
   TForm* MainForm() const { return mainForm_; }
   std::string Title = "quavenor";
 
-  // The one door for events: runs handler(sender); an rtl::Exception goes to HandleException
+  // The one entry for events: runs handler(sender); an rtl::Exception goes to HandleException
   // and the program goes on.
   void Dispatch(TObject* sender, const TNotifyEvent& handler);
   // Shows the message in an error box (recorded, not shown, with no widget set).

@@ -71,7 +71,7 @@ void WebWidgetSet::EventDone() {
 } // namespace webws
 
 // The page's events. Each reaches the component model the way a desktop event does, through
-// the application's event door.
+// the application's event entry.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void WebClick(int id) {
