@@ -58,8 +58,8 @@ for example in "$(dirname "$0")"/../../examples/*.cpp; do
     "usr/share/doc/quavenor/examples/lab/$name.js")
 done
 for exercise in "$(dirname "$0")"/../../exercises/*/; do
-  for file in exercise.json expected.json expected.png solution.cpp solution.py start.cpp start.py \
-    start.js; do
+  for file in exercise.json expected.json expected.png solution.cpp solution.py solution.js \
+    start.cpp start.py start.js; do
     expected+=("usr/share/quavenor/exercises/$(basename "$exercise")/$file")
   done
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The lab in headless Chromium: every example's JavaScript draws the C++ example's picture, pixel
-for pixel; share addresses; an endless loop is stopped and the next run draws; errors name their
+for pixel, and every exercise's JavaScript solution its expected picture; share addresses; an endless loop is stopped and the next run draws; errors name their
 line; the text survives a reload; the lab works offline after one visit; accessibility.
 
 usage: lab_test.py SITE_DIR HOOKS_JS QUAVENOR_RENDER   (page_fixture.py says what they are)"""
@@ -17,6 +17,7 @@ from web_test import AXE, AXE_RUN
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXAMPLES = os.path.join(HERE, "..", "..", "examples")
+EXERCISES = os.path.join(HERE, "..", "..", "exercises")
 ENDLESS = "Your construction ran for 5 seconds without finishing; is there an endless loop?"
 
 
@@ -80,6 +81,20 @@ class Lab(PageTestCase):
                 WebDriverWait(self.browser, WAIT_SECONDS).until(lambda b: self.text() == self.example(name))
                 self.assertEqual(self.run_construction(), "drawn", self.status())
                 self.assert_pictures_equal(self.canvas_rows("#plot"), self.expected(name), name)
+
+    def test_each_exercises_solution_draws_its_expected_picture_and_its_start_the_frame(self):
+        exercises = sorted(os.path.basename(os.path.dirname(p))
+                           for p in glob.glob(os.path.join(EXERCISES, "*", "exercise.json")))
+        self.assertGreaterEqual(len(exercises), 8)
+        for name in exercises:
+            folder = os.path.join(EXERCISES, name)
+            with self.subTest(exercise=name):
+                with open(os.path.join(folder, "solution.js"), encoding="utf-8") as f:
+                    self.assertEqual(self.run_construction(f.read()), "drawn", self.status())
+                expected = read_png_rgb(os.path.join(folder, "expected.png"))
+                self.assert_pictures_equal(self.canvas_rows("#plot"), expected, name)
+                with open(os.path.join(folder, "start.js"), encoding="utf-8") as f:
+                    self.assertEqual(self.run_construction(f.read()), "drawn", self.status())
 
     def test_a_share_address_holds_the_text_and_opens_it_without_running_it(self):
         text = "// 30\u00b0 and back\nDraw2D.SetWindow(-10, 10, -10, 10);\n" + "Draw2D.AxisX(-10, 10, 0, 255, 0, 0);\n" * 40

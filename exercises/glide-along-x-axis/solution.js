@@ -1,0 +1,12 @@
+// A glide along the x axis: the teacher's solution.
+// Draw the image A'B'C' of the triangle ABC under the reflection in the x axis followed by the
+// translation by (3, 0), in purple (128, 0, 128).
+Draw2D.SetWindow(-10, 10, -10, 10);
+Draw2D.AxisX(-10, 10, 0, 255, 0, 0);
+Draw2D.AxisY(-10, 10, 0, 255, 0, 0);
+Draw2D.Image1.Canvas.Pen.Width = 2;
+const A = TPoint3(1, 1, 1), B = TPoint3(4, 1, 1), C = TPoint3(1, 3, 1);
+Draw2D.Triangle(A, B, C, 0, 0, 0);
+
+const M = Draw2D.MatrixTimesMatrix(Draw2D.ReflectionXMatrix(), Draw2D.TranslationMatrix(TPoint3(3, 0, 1)));
+Draw2D.Triangle(...Draw2D.TransformTriangle(A, B, C, M), 128, 0, 128);

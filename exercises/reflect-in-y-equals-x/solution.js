@@ -1,0 +1,12 @@
+// Reflect in the line y = x: the teacher's solution.
+// Draw the image A'B'C' of the triangle ABC under the reflection in the line y = x, in green
+// (0, 128, 0). No builder makes this matrix: write it by hand.
+Draw2D.SetWindow(-10, 10, -10, 10);
+Draw2D.AxisX(-10, 10, 0, 255, 0, 0);
+Draw2D.AxisY(-10, 10, 0, 255, 0, 0);
+Draw2D.Image1.Canvas.Pen.Width = 2;
+const A = TPoint3(1, 1, 1), B = TPoint3(4, 1, 1), C = TPoint3(1, 3, 1);
+Draw2D.Triangle(A, B, C, 0, 0, 0);
+
+const M = TMatrix3([[0, 1, 0], [1, 0, 0], [0, 0, 1]]);
+Draw2D.Triangle(...Draw2D.TransformTriangle(A, B, C, M), 0, 128, 0);
