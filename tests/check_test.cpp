@@ -134,9 +134,9 @@ TEST(Check, RightAnswersWrittenDifferentlyAreRight) {
          d.PointReflectionMatrix(half);
          Image(d, Product(d, {half, MirrorY(d)}), 0, 0, 160);
        }},
-      {"reflect-in-x-axis", "two segments and a triangle's worth of lines",
+      {"reflect-in-x-axis", "the mirror three times over",
        [](TDraw2D& d) {
-         d.Triangle({1, -1, 1}, {4, -1, 1}, {1, -3, 1}, 0, 0, 160);
+         Image(d, Product(d, {MirrorX(d), MirrorX(d), MirrorX(d)}), 0, 0, 160);
        }},
       {"rotate-about-a-point", "the factors grouped the other way",
        [](TDraw2D& d) {
@@ -206,6 +206,116 @@ TEST(Check, RightAnswersWrittenDifferentlyAreRight) {
        [](TDraw2D& d) {
          Image(d, Shift(d, 0, -6), 0, 128, 0);
          Image(d, MirrorY(d), 0, 0, 160);
+       }},
+      {"two-images-of-one-triangle", "literal matrices",
+       [](TDraw2D& d) {
+         Image(d, {{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, 0, 0, 160);
+         Image(d, {{{1, 0, 0}, {0, 1, 0}, {0, -6, 1}}}, 0, 128, 0);
+       }},
+      {"two-images-of-one-triangle", "vertices by hand",
+       [](TDraw2D& d) {
+         d.Triangle({-1, 1, 1}, {-4, 1, 1}, {-1, 3, 1}, 0, 0, 160);
+         d.Triangle({1, -5, 1}, {4, -5, 1}, {1, -3, 1}, 0, 128, 0);
+       }},
+      {"two-images-of-one-triangle", "the y mirror as a half turn and the x mirror",
+       [](TDraw2D& d) {
+         TMatrix3 half;
+         d.PointReflectionMatrix(half);
+         Image(d, Product(d, {half, MirrorX(d)}), 0, 0, 160);
+         Image(d, Shift(d, 0, -6), 0, 128, 0);
+       }},
+      {"two-images-of-one-triangle", "the shift as two shifts",
+       [](TDraw2D& d) {
+         Image(d, MirrorY(d), 0, 0, 160);
+         Image(d, Product(d, {Shift(d, 0, -2), Shift(d, 0, -4)}), 0, 128, 0);
+       }},
+      {"reflect-in-y-equals-x", "the y mirror, then a quarter turn clockwise",
+       [](TDraw2D& d) {
+         Image(d, Product(d, {MirrorY(d), Turn(d, -90)}), 0, 128, 0);
+       }},
+      {"reflect-in-y-equals-x", "point by point with the literal matrix",
+       [](TDraw2D& d) {
+         TPoint3 a, b, c;
+         d.PointTimesMatrix(A, kMirrorYEqualsX, a);
+         d.PointTimesMatrix(B, kMirrorYEqualsX, b);
+         d.PointTimesMatrix(C, kMirrorYEqualsX, c);
+         d.Triangle(a, b, c, 0, 128, 0);
+       }},
+      {"reflect-in-y-equals-x", "the mirror times the identity",
+       [](TDraw2D& d) {
+         Image(d, Product(d, {kMirrorYEqualsX, Shift(d, 0, 0)}), 0, 128, 0);
+       }},
+      {"glide-along-x-axis", "one factor at a time",
+       [](TDraw2D& d) {
+         TPoint3 a = A, b = B, c = C;
+         d.TransformTriangle(a, b, c, MirrorX(d), a, b, c);
+         d.TransformTriangle(a, b, c, Shift(d, 3, 0), a, b, c);
+         d.Triangle(a, b, c, 128, 0, 128);
+       }},
+      {"glide-along-x-axis", "the x mirror as a half turn and the y mirror",
+       [](TDraw2D& d) {
+         TMatrix3 half;
+         d.PointReflectionMatrix(half);
+         Image(d, Product(d, {half, MirrorY(d), Shift(d, 3, 0)}), 128, 0, 128);
+       }},
+      {"translate-then-rotate", "point by point",
+       [](TDraw2D& d) {
+         const TMatrix3 m = Product(d, {Shift(d, -5, 2), Turn(d, 60)});
+         TPoint3 a, b, c;
+         d.PointTimesMatrix(A, m, a);
+         d.PointTimesMatrix(B, m, b);
+         d.PointTimesMatrix(C, m, c);
+         d.Triangle(a, b, c, 128, 0, 0);
+       }},
+      {"translate-then-rotate", "the shifted vertices by hand, then the turn",
+       [](TDraw2D& d) {
+         TPoint3 a, b, c;
+         d.TransformTriangle({-4, 3, 1}, {-1, 3, 1}, {-4, 5, 1}, Turn(d, 60), a, b, c);
+         d.Triangle(a, b, c, 128, 0, 0);
+       }},
+      {"translate-then-rotate", "the turn by -300 degrees",
+       [](TDraw2D& d) {
+         Image(d, Product(d, {Shift(d, -5, 2), Turn(d, -300)}), 128, 0, 0);
+       }},
+      {"two-reflections-make-a-rotation", "the product of the two mirrors",
+       [](TDraw2D& d) {
+         Image(d, Product(d, {MirrorX(d), kMirrorYEqualsX}), 0, 0, 160);
+       }},
+      {"two-reflections-make-a-rotation", "a literal quarter turn",
+       [](TDraw2D& d) {
+         Image(d, {{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}}, 0, 0, 160);
+       }},
+      {"two-reflections-make-a-rotation", "vertices by hand",
+       [](TDraw2D& d) {
+         d.Triangle({-1, 1, 1}, {-1, 4, 1}, {-3, 1, 1}, 0, 0, 160);
+       }},
+      {"two-reflections-make-a-rotation", "one mirror at a time",
+       [](TDraw2D& d) {
+         TPoint3 a = A, b = B, c = C;
+         d.TransformTriangle(a, b, c, MirrorX(d), a, b, c);
+         d.TransformTriangle(a, b, c, kMirrorYEqualsX, a, b, c);
+         d.Triangle(a, b, c, 0, 0, 160);
+       }},
+      {"undo-a-rotation", "the turn's transpose, its inverse",
+       [](TDraw2D& d) { Image(d, Transposed(Turn(d, 30)), 0, 128, 128); }},
+      {"undo-a-rotation", "the angle negated in radians",
+       [](TDraw2D& d) {
+         TMatrix3 m;
+         d.RotationMatrix(-d.DegreesToRadians(30), m);
+         Image(d, m, 0, 128, 128);
+       }},
+      {"undo-a-rotation", "point by point",
+       [](TDraw2D& d) {
+         const TMatrix3 m = Turn(d, -30);
+         TPoint3 a, b, c;
+         d.PointTimesMatrix(A, m, a);
+         d.PointTimesMatrix(B, m, b);
+         d.PointTimesMatrix(C, m, c);
+         d.Triangle(a, b, c, 0, 128, 128);
+       }},
+      {"undo-a-rotation", "two turns back, by 10 and 20 degrees",
+       [](TDraw2D& d) {
+         Image(d, Product(d, {Turn(d, -10), Turn(d, -20)}), 0, 128, 128);
        }},
   };
   for (const auto& c : cases) {
