@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <new>
 
 #include "application/control_panel.h"
 #include "application/fonts_in_use.h"
@@ -133,17 +134,18 @@ int Report(const CheckOptions& options, const course::TExercise& exercise,
 int Check(const RenderCommand& command, const CheckOptions& options, AnswerReader read) {
   const course::TExercise exercise = course::LoadExercise(ExerciseFolder(options.Exercise));
   if (read) {
-    const plotting::TDrawRecord given =
-        course::ParseRecordJson(read(options.File, options.TimeLimit));
+    const Answer answer = read(options.File, options.TimeLimit);
+    const plotting::TDrawRecord given = course::ParseRecordJson(answer.Record);
     if (!DrawsAnything(given)) throw rtl::Exception("the record draws nothing");
-    // Drawn again, with the pixels the plot itself finds: a record's own pixels are not taken
-    // on trust.
+    if (answer.Picture) return Report(options, exercise, given, *answer.Picture);
+    // A record handed in is drawn again, with the pixels the plot itself finds: its own pixels
+    // are not taken on trust.
     const std::unique_ptr<plotting::TDraw2D> plot = plotting::MakeFreshPlot();
-    plotting::TDrawRecord answer;
-    plot->Record = &answer;
+    plotting::TDrawRecord drawn;
+    plot->Record = &drawn;
     course::ReplayRecord(given, *plot);
     plot->Record = nullptr;
-    return Report(options, exercise, answer, *plot->Image1->Picture()->Bitmap());
+    return Report(options, exercise, drawn, *plot->Image1->Picture()->Bitmap());
   }
   application::CheckFontsInUse();
   application::StartUp(nullptr);
@@ -167,7 +169,8 @@ int Check(const RenderCommand& command, const CheckOptions& options, AnswerReade
 
 int RunCheckTool(const RenderCommand& command, const std::vector<std::string>& args,
                  AnswerReader read) {
-  EndWhenMemoryRunsOut(command.Name);
+  // Running out of memory is no wrong answer: it cannot be checked.
+  EndWhenMemoryRunsOut(command.Name, 2);
   try {
     const CheckOptions options = Parse(args, !read);
     if (options.Help) {
@@ -178,6 +181,9 @@ int RunCheckTool(const RenderCommand& command, const std::vector<std::string>& a
     return Check(command, options, read);
   } catch (const rtl::Exception& e) {
     std::fprintf(stderr, "%s: %s\n", command.Name.c_str(), rtl::Printable(e.Message).c_str());
+    return 2;
+  } catch (const std::bad_alloc&) { // from a library that allocates with no new_handler
+    std::fprintf(stderr, "%s: out of memory\n", command.Name.c_str());
     return 2;
   }
 }

@@ -2,16 +2,24 @@
 // `NAME --check EXERCISE`.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "construction/render_run.h"
+#include "platform/vcl/graphics.h"
 
 namespace tools {
 
-// The record of what the answer in a file draws, given a time limit in seconds; throws
-// rtl::Exception with one line.
-using AnswerReader = std::string (*)(const std::string& file, double seconds);
+// What an answer drew: its record's JSON and, where it ran, the picture it drew; a record
+// handed in as it is has no picture and is drawn again.
+struct Answer {
+  std::string Record;
+  std::unique_ptr<vcl::TBitmap> Picture;
+};
+
+// The answer in a file, given a time limit in seconds; throws rtl::Exception with one line.
+using AnswerReader = Answer (*)(const std::string& file, double seconds);
 
 // quavenor-check [--json] [--picture FILE.png] [--time-limit S] EXERCISE FILE: checks the answer
 // in FILE, which `read` turns into its record. Without `read`, a construction's

@@ -100,6 +100,11 @@ RenderOptions ParseOptions(const std::vector<std::string>& args, bool record) {
         options.Presses = ParseWholeNumber("--presses", value, 0, kMostPresses);
       } else if (!record && TakeValue(args, i, "--scale", value)) {
         options.Scale = ParseWholeNumber("--scale", value, 1, kLargestScale);
+      } else if (record && (a == "--picture" || a.rfind("--picture=", 0) == 0)) {
+        if (a == "--picture" && i + 1 >= args.size())
+          throw rtl::Exception("--picture needs a file name");
+        options.Picture = a == "--picture" ? args[++i] : a.substr(10);
+        if (options.Picture.empty()) throw rtl::Exception("the picture's file name is empty");
       } else {
         throw rtl::Exception("unknown option \"" + rtl::Printable(a) + "\" (see --help)");
       }
@@ -132,11 +137,12 @@ RenderOptions ParseRecordOptions(const std::vector<std::string>& args) {
 }
 
 std::string RecordUsage(const std::string& command) {
-  return "Usage: " + command + " [--presses N] [--] FILE.json\n" + "       " + command +
+  return "Usage: " + command + " [--presses N] [--picture FILE.png] [--] FILE.json\n" + "       " +
+         command +
          " --help\n"
          "Starts the program without a display, presses \"Draw\" N times (default 1, 0 to\n"
          "1000) and writes the record of what the presses drew, as JSON, to FILE.json (- for\n"
-         "standard output).\n";
+         "standard output); with --picture, also the picture they drew, as PNG.\n";
 }
 
 std::string RenderUsage(const std::string& command) {

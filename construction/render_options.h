@@ -13,6 +13,7 @@ struct RenderOptions {
   int Scale = 1;       // each pixel becomes a Scale x Scale square
   bool Record = false; // the record of the drawing rather than its picture
   std::string File;
+  std::string Picture; // with a record, also the picture drawn, as PNG
 };
 
 constexpr int kMostPresses = 1000;
@@ -21,7 +22,7 @@ constexpr int kLargestScale = 8;
 // Reads the arguments after the program name. Throws rtl::Exception with a one-line message.
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args);
 
-// Reads the arguments after a construction's --record: FILE, --presses and --help.
+// Reads the arguments after a construction's --record: FILE, --presses, --picture and --help.
 RenderOptions ParseRecordOptions(const std::vector<std::string>& args);
 std::string RecordUsage(const std::string& command);
 

@@ -27,6 +27,7 @@ namespace {
 // "NAME: out of memory\n", made before anything can fail for want of memory.
 char outOfMemory[256];
 std::size_t outOfMemoryLength = 0;
+int outOfMemoryStatus = 1;
 
 // Any allocation that fails ends the run in one line, wherever it happens: a message made
 // further on would blame whatever was being made (a bitmap "too large"), and an exception
@@ -34,7 +35,7 @@ std::size_t outOfMemoryLength = 0;
 [[noreturn]] void OutOfMemory() {
   (void)!write(STDERR_FILENO, outOfMemory, outOfMemoryLength);
   RemovePictureTemporaryNow();
-  _exit(1);
+  _exit(outOfMemoryStatus);
 }
 
 // "NAME: the construction ended the program during a press of \"Draw\"\n", and the status for
@@ -105,10 +106,13 @@ int PressAndKeep(const RenderCommand& command, const RenderOptions& options, Kee
 
 int Render(const RenderCommand& command, const RenderOptions& options) {
   return PressAndKeep(command, options, [&](const plotting::TDrawRecord& record) {
-    if (options.Record)
-      WriteRecordFile(course::RecordJson(record), options.File);
-    else
+    if (!options.Record) {
       WritePicture(options);
+      return;
+    }
+    WriteRecordFile(course::RecordJson(record), options.File);
+    if (!options.Picture.empty())
+      WritePng(*plotting::Draw2D->Image1->Picture()->Bitmap(), options.Picture);
   });
 }
 
@@ -129,13 +133,14 @@ int Run(const RenderCommand& command, const std::vector<std::string>& args, bool
     std::printf("%s\n", RenderVersion(command.Name).c_str());
     return 0;
   }
-  if (!record) PreparePictureOutput();
+  if (!record || !options.Picture.empty()) PreparePictureOutput();
   return Render(command, options);
 }
 
 } // namespace
 
-void EndWhenMemoryRunsOut(std::string_view name) {
+void EndWhenMemoryRunsOut(std::string_view name, int status) {
+  outOfMemoryStatus = status;
   outOfMemoryLength =
       std::size_t(std::snprintf(outOfMemory, sizeof outOfMemory, "%.*s: out of memory\n",
                                 int(std::min<std::size_t>(name.size(), 200)), name.data()));

@@ -14,9 +14,9 @@ struct RenderCommand {
   std::string Command; // how the usage text calls it: "quavenor-render", "glide --render"
 };
 
-// From now on, memory running out ends the process with "NAME: out of memory" and status 1,
-// wherever it happens. Allocates nothing, so a program calls it first.
-void EndWhenMemoryRunsOut(std::string_view name);
+// From now on, memory running out ends the process with "NAME: out of memory" and the status
+// (1 unless given), wherever it happens. Allocates nothing, so a program calls it first.
+void EndWhenMemoryRunsOut(std::string_view name, int status = 1);
 
 // Presses "Draw" once on the started program. A construction that ends the process during the
 // press (std::exit) ends it with one line naming that and the status given, never with its own.

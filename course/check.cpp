@@ -173,6 +173,13 @@ TFinding Different(const TExercise& exercise, std::size_t answer, const TPlaneMa
       f.ExpectedMap->Kind == TMapKind::Rotation &&
       std::fabs(f.StudentMap->Degrees - f.ExpectedMap->Degrees) < 1e-9)
     f.Mistakes.push_back("wrong-centre");
+  if (SameMap(student, expected[answer])) {
+    // The points are right and the pixels are not: the mapping or the surface was changed.
+    f.Words = "Your " + Triangle(a.R, a.G, a.B) + " has the right vertices, " +
+              MapWords(*f.StudentMap) + ", but is drawn on other pixels: something changed the " +
+              "plot's mapping (ScaleX, ScaleY, OffsetX, OffsetY) or its surface after SetWindow.";
+    return f;
+  }
   f.Words = "Your " + Triangle(a.R, a.G, a.B) + " is " + MapWords(*f.StudentMap) +
             "; the exercise asks for " + MapWords(*f.ExpectedMap) + ".";
   for (const std::string& m : f.Mistakes)
@@ -334,14 +341,23 @@ TCheck CheckAnswer(const TExercise& exercise, const TDrawRecord& answer, bool pi
                     ") is not asked for.";
       check.Findings.push_back(extra);
     }
+  // A right picture is right however its figures were drawn (three segments for a triangle).
+  if (check.Right)
+    std::erase_if(check.Findings, [](const TFinding& f) { return f.Kind != TFindingKind::Same; });
   return check;
 }
 
 std::string CheckWords(const TCheck& check) {
   std::string words = check.Right ? "Right: your picture is the expected one, pixel for pixel."
                                   : "Not yet right: your picture differs from the expected one.";
-  for (const TFinding& f : check.Findings)
+  bool explained = check.Right;
+  for (const TFinding& f : check.Findings) {
     if (f.Kind != TFindingKind::Same || !check.Right) words += "\n" + f.Words;
+    explained = explained || f.Kind != TFindingKind::Same;
+  }
+  if (!explained)
+    words += "\nEvery figure is in its place, so something else was drawn: pixels that no "
+             "operation of the plot drew (on the canvas directly), or a figure of another kind.";
   return words + "\n";
 }
 

@@ -50,7 +50,7 @@ std::string CheckWords(const TCheck& check);
 // "mistakes", "words"}]}, as docs/checking.md describes it.
 std::string CheckJson(const TCheck& check);
 
-// A colour's name for the words: "dark blue", or "the colour (r, g, b)".
+// A colour's name for the words: "dark blue", or "(r, g, b) coloured".
 std::string ColourName(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 } // namespace course

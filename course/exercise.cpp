@@ -99,7 +99,12 @@ TExercise LoadExercise(const std::string& folder) {
   } catch (const rtl::Exception& e) {
     throw rtl::Exception("\"" + rtl::Printable(file) + "\" is not an exercise: " + e.Message);
   }
-  exercise.Solution = ParseRecordJson(FileText(folder + "/expected.json"));
+  const std::string expected = folder + "/expected.json";
+  try {
+    exercise.Solution = ParseRecordJson(FileText(expected));
+  } catch (const rtl::Exception& e) {
+    throw rtl::Exception("\"" + rtl::Printable(expected) + "\": " + e.Message);
+  }
   return exercise;
 }
 

@@ -134,6 +134,12 @@ TEST(Check, RightAnswersWrittenDifferentlyAreRight) {
          d.PointReflectionMatrix(half);
          Image(d, Product(d, {half, MirrorY(d)}), 0, 0, 160);
        }},
+      {"reflect-in-x-axis", "three segments for the triangle",
+       [](TDraw2D& d) {
+         d.Segment({1, -1, 1}, {4, -1, 1}, 0, 0, 160);
+         d.Segment({4, -1, 1}, {1, -3, 1}, 0, 0, 160);
+         d.Segment({1, -3, 1}, {1, -1, 1}, 0, 0, 160);
+       }},
       {"reflect-in-x-axis", "the mirror three times over",
        [](TDraw2D& d) {
          Image(d, Product(d, {MirrorX(d), MirrorX(d), MirrorX(d)}), 0, 0, 160);
@@ -321,6 +327,9 @@ TEST(Check, RightAnswersWrittenDifferentlyAreRight) {
   for (const auto& c : cases) {
     const course::TCheck check = Checked(Exercise(c.exercise), c.answer);
     EXPECT_TRUE(check.Right) << c.exercise << ", " << c.how << ":\n" << course::CheckWords(check);
+    EXPECT_EQ(course::CheckWords(check),
+              "Right: your picture is the expected one, pixel for pixel.\n")
+        << c.exercise << ", " << c.how;
   }
 }
 

@@ -216,6 +216,14 @@ TEST_F(Exercises, CheckToolRunsPythonFilesAndNotebooks) {
       {"--time-limit 0.5 " + exercise + " " +
            write("loop.py", "def Construction(Draw2D):\n    while True: pass\n"),
        2, "quavenor-check: the construction ran past the time limit of 0.5 s"},
+      {exercise + " " + write("prints.py", frame + "    print('here')\n" + answer), 0,
+       "Right: your picture is the expected one"},
+      {exercise + " " +
+           write("offset.py", frame + "    Draw2D.OffsetX = Draw2D.OffsetX + 40\n" + answer),
+       1,
+       "Not yet right: your picture differs from the expected one.\nYour dark blue triangle has "
+       "the "
+       "right vertices, the rotation by 90° about (2, 2), but is drawn on other pixels"},
       {exercise + " " + write("raises.py", "def Construction(Draw2D):\n    raise KeyError(3)\n"), 2,
        "quavenor-check: the construction failed: KeyError: 3"},
       {exercise + " " + write("none.py", "x = 1\n"), 2,

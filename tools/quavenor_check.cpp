@@ -8,5 +8,5 @@
 int main(int argc, char** argv) {
   return tools::RunCheckTool({.Name = "quavenor-check", .Command = "quavenor-check"},
                              std::vector<std::string>(argv + (argc > 0), argv + argc),
-                             tools::AnswerRecord);
+                             tools::ReadAnswer);
 }

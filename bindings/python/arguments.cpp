@@ -143,6 +143,24 @@ plotting::TMatrix3 ToMatrix(py::handle value, const char* function, const char* 
   return m;
 }
 
+std::string PathOf(py::handle value, const char* function) {
+  const auto path = py::reinterpret_steal<py::object>(PyOS_FSPath(value.ptr()));
+  if (!path) {
+    PyErr_Clear();
+    RaiseTypeError(function, std::string("path must be a str, bytes or os.PathLike, not ") +
+                                 Py_TYPE(value.ptr())->tp_name);
+  }
+  const auto bytes = PyBytes_Check(path.ptr())
+                         ? path
+                         : py::reinterpret_steal<py::object>(PyUnicode_EncodeFSDefault(path.ptr()));
+  if (!bytes) throw py::error_already_set();
+  std::string text(PyBytes_AS_STRING(bytes.ptr()), std::size_t(PyBytes_GET_SIZE(bytes.ptr())));
+  // The system would read the name only up to a NUL: another file than the one named.
+  if (text.find('\0') != std::string::npos)
+    throw py::value_error(std::string(function) + ": path contains a NUL character");
+  return text;
+}
+
 std::string ToText(py::handle value, const char* function, const char* name) {
   if (!PyUnicode_Check(value.ptr())) RaiseWrongType(function, name, "a str", value);
   Py_ssize_t size = 0;

@@ -23,6 +23,9 @@ std::int32_t ToInteger(py::handle value, const char* function, const char* name)
 plotting::TPoint3 ToPoint(py::handle value, const char* function, const char* name);
 plotting::TMatrix3 ToMatrix(py::handle value, const char* function, const char* name);
 std::string ToText(py::handle value, const char* function, const char* name);
+// A path as the system takes it: a str in the file system's encoding, bytes as they are, or an
+// os.PathLike; a NUL in it is refused.
+std::string PathOf(py::handle value, const char* function);
 
 // Matches positional and keyword arguments to the names; every name is required unless the
 // call gives `optional` names at the end.

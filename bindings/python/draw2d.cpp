@@ -41,25 +41,6 @@ int ScaleOf(py::handle value, const char* function) {
   return scale;
 }
 
-// A path as the system takes it: a str in the file system's encoding, bytes as they are.
-std::string PathOf(py::handle value, const char* function) {
-  const auto path = py::reinterpret_steal<py::object>(PyOS_FSPath(value.ptr()));
-  if (!path) {
-    PyErr_Clear();
-    RaiseTypeError(function, std::string("path must be a str, bytes or os.PathLike, not ") +
-                                 Py_TYPE(value.ptr())->tp_name);
-  }
-  const auto bytes = PyBytes_Check(path.ptr())
-                         ? path
-                         : py::reinterpret_steal<py::object>(PyUnicode_EncodeFSDefault(path.ptr()));
-  if (!bytes) throw py::error_already_set();
-  std::string text(PyBytes_AS_STRING(bytes.ptr()), std::size_t(PyBytes_GET_SIZE(bytes.ptr())));
-  // The system would read the name only up to a NUL: another file than the one named.
-  if (text.find('\0') != std::string::npos)
-    throw py::value_error(std::string(function) + ": path contains a NUL character");
-  return text;
-}
-
 void AddCanvas(py::module_& m) {
   py::class_<Pen>(m, "TPen", "The canvas's pen, shared by every drawing operation.")
       .def_property(

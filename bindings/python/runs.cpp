@@ -49,13 +49,14 @@ void RegisterRuns(py::module_& m) {
   m.def(
       "record",
       [](const py::args& a, const py::kwargs& k) {
-        static constexpr std::array<const char*, 2> names{"construction", "presses"};
-        const Arguments args("record", names, a, k, 1);
+        static constexpr std::array<const char*, 3> names{"construction", "presses", "picture"};
+        const Arguments args("record", names, a, k, 2);
         const py::handle construction = args.Object(0);
         if (!PyCallable_Check(construction.ptr()))
           RaiseTypeError("record", std::string("construction must be callable, not ") +
                                        Py_TYPE(construction.ptr())->tp_name);
         const int presses = PressesOf(args.Object(1), "record");
+        const std::string picture = args.Object(2) ? PathOf(args.Object(2), "record") : "";
         const auto plot = std::make_shared<Plot>();
         plotting::TDrawRecord record;
         plot->Draw2D().Record = &record;
@@ -68,12 +69,21 @@ void RegisterRuns(py::module_& m) {
           throw;
         }
         plot->Draw2D().Record = nullptr;
+        if (!picture.empty()) {
+          try {
+            plot->Save(picture, 1);
+          } catch (const rtl::Exception& e) {
+            PyErr_SetString(PyExc_OSError, e.what());
+            throw py::error_already_set();
+          }
+        }
         return course::RecordJson(record);
       },
-      "record(construction, presses=1) -> str\n\nThe record of what construction(D) draws on a "
-      "new plot, called presses times (0\nto 1000), as JSON: what a construction's program "
-      "writes with --record, which\nquavenor-check reads. An error raised by the construction "
-      "passes to the caller.");
+      "record(construction, presses=1, picture=None) -> str\n\nThe record of what "
+      "construction(D) draws on a new plot, called presses times (0\nto 1000), as JSON: what a "
+      "construction's program writes with --record, which\nquavenor-check reads; with a "
+      "picture path, the picture drawn is also saved there as PNG.\nAn error raised by the "
+      "construction passes to the caller.");
   m.def(
       "demonstration",
       [](const py::args& a, const py::kwargs& k) {

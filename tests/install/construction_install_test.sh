@@ -75,4 +75,37 @@ printf '#include <quavenor/construction.h>\nvoid Construction(TDraw2D& D) { D.No
 words=$(check_status 2 "$work/broken.cpp")
 [[ $words == "quavenor-check: "*"broken.cpp:2:"*"error: "*"Nothing"* ]] && [ "$(wc -l <<<"$words")" = 1 ] ||
   fail "a compiler's error is not its first line: $words"
+# What an answer prints is no part of its record; what it draws outside the plot's operations
+# is judged by the picture it drew.
+solution=$exercises/reflect-in-x-axis/solution.cpp
+sed 's|^  Draw2D.Triangle(A1, B1, C1, 0, 0, 160);|&\n  std::printf("debug\\n");|' "$solution" |
+  sed '1i #include <cstdio>' >"$work/prints.cpp"
+check_status 0 "$work/prints.cpp" | grep -q '^Right: ' || fail "an answer that prints is not right"
+sed 's|^  Draw2D.Triangle(A1, B1, C1, 0, 0, 160);|&\n  Draw2D.Image1->Canvas()->MoveTo(0, 0);\n  Draw2D.Image1->Canvas()->LineTo(499, 499);|' \
+  "$solution" >"$work/canvas.cpp"
+check_status 1 "$work/canvas.cpp" | grep -q 'something else was drawn' ||
+  fail "drawing on the canvas directly is not told"
+
+# Running out of memory cannot be checked: status 2, not a wrong answer.
+sed 's|"operations": \[|"operations": [{"operation": "SetDrawingSize", "numbers": [10000, 10000]},|' \
+  "$exercises/reflect-in-x-axis/expected.json" >"$work/large.json"
+words=$( (ulimit -v 250000; "$stage/bin/quavenor-check" "$exercises/reflect-in-x-axis" \
+  "$work/large.json" 2>&1); echo "status $?")
+[[ $words == "quavenor-check: out of memory"$'\n'"status 2" ]] ||
+  fail "running out of memory: $words"
+
+# A check that is stopped stops its answer and leaves no files.
+printf '#include <quavenor/construction.h>\nvoid Construction(TDraw2D&) { for (;;) {} }\n' \
+  >"$work/loops.cpp"
+mkdir "$work/tmp"
+TMPDIR=$work/tmp "$stage/bin/quavenor-check" --time-limit 300 "$exercises/reflect-in-x-axis" \
+  "$work/loops.cpp" >/dev/null 2>&1 &
+checker=$!
+for _ in $(seq 600); do pgrep -f "$work/tmp/quavenor-check-.*/answer --record" >/dev/null && break; sleep 0.1; done
+pgrep -f "$work/tmp/quavenor-check-.*/answer --record" >/dev/null || fail "the looping answer never ran"
+kill -TERM "$checker"
+wait "$checker" || true
+for _ in $(seq 100); do pgrep -f "$work/tmp/quavenor-check-" >/dev/null || break; sleep 0.1; done
+! pgrep -f "$work/tmp/quavenor-check-" >/dev/null || fail "the answer runs on after its check was stopped"
+[ -z "$(ls -A "$work/tmp")" ] || fail "a stopped check left $(ls "$work/tmp")"
 echo "quavenor-check builds C++ answers against the staged package"

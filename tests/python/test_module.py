@@ -106,28 +106,28 @@ def test_record_passes_errors_on_and_names_bad_arguments():
         quavenor.record(rotation_about_p, -1)
 
 
-@pytest.mark.parametrize("value, message", [
-    ("array([3.0])", "PixelX: x must be a number, not numpy.ndarray"),
-    ("array([[1.0]])", "PixelX: x must be a number, not numpy.ndarray"),
-    ("bool_(True)", "PixelX: x must be a number, not numpy.bool_"),
-])
-def test_numpy_values_that_are_no_numbers_are_named(value, message):
-    numpy = pytest.importorskip("numpy")
-    with pytest.raises(TypeError) as raised:
-        demonstration_window().PixelX(eval("numpy." + value))
-    assert str(raised.value) == message
+def numpy_type_name(value):
+    """The type's name as Python writes it: numpy.bool_ in NumPy 1, numpy.bool in NumPy 2."""
+    return f"{type(value).__module__}.{type(value).__name__}"
 
 
-@pytest.mark.parametrize("colour, message", [
-    ("array([5])", "Segment: R must be an integer from 0 to 255, not numpy.ndarray"),
-    ("array(5.0)", "Segment: R must be an integer from 0 to 255, not numpy.ndarray"),
-    ("bool_(True)", "Segment: R must be an integer from 0 to 255, not numpy.bool_"),
-])
-def test_numpy_values_that_are_no_colours_are_named(colour, message):
+@pytest.mark.parametrize("value", ["array([3.0])", "array([[1.0]])", "bool_(True)"])
+def test_numpy_values_that_are_no_numbers_are_named(value):
     numpy = pytest.importorskip("numpy")
+    number = eval("numpy." + value)
     with pytest.raises(TypeError) as raised:
-        quavenor.TDraw2D().Segment(P0, P1, eval("numpy." + colour), 0, 0)
-    assert str(raised.value) == message
+        demonstration_window().PixelX(number)
+    assert str(raised.value) == f"PixelX: x must be a number, not {numpy_type_name(number)}"
+
+
+@pytest.mark.parametrize("value", ["array([5])", "array(5.0)", "bool_(True)"])
+def test_numpy_values_that_are_no_colours_are_named(value):
+    numpy = pytest.importorskip("numpy")
+    colour = eval("numpy." + value)
+    with pytest.raises(TypeError) as raised:
+        quavenor.TDraw2D().Segment(P0, P1, colour, 0, 0)
+    assert str(raised.value) == (
+        f"Segment: R must be an integer from 0 to 255, not {numpy_type_name(colour)}")
 
 
 def test_numpy_scalars_and_arrays_of_no_axes_are_numbers():
