@@ -1,7 +1,7 @@
 // MoveTo, LineTo, Rectangle and TextOut at arbitrary 32-bit coordinates, on bitmaps from one
-// pixel to sizes at the 32-bit extremes reached through every way to set one, with pens of any width,
-// colours of any value, fonts of any name, height and character set, UTF-8 and Symbol text, and
-// pixel formats. Each call must paint exactly the pixels of the same figure without clipping
+// pixel to sizes at the 32-bit extremes reached through every way to set one, with pens of any
+// width, colours of any value, fonts of any name, height and character set, UTF-8 and Symbol text,
+// and pixel formats. Each call must paint exactly the pixels of the same figure without clipping
 // (the reference decides each pixel on its own from the rules, slowly, with no clipping at all),
 // and a call that raises must raise the library's error, paint nothing and leave the pen.
 #include <algorithm>
