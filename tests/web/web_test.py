@@ -17,8 +17,9 @@ import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
 
-from page_fixture import SITE, PageTestCase, main
+from page_fixture import SITE, WAIT_SECONDS, PageTestCase, main
 from png_rgb import read_png_rgb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -173,7 +174,9 @@ class QuavenorPage(PageTestCase):
                          "quavenor")
         self.assert_canvas_equals((500, 500, [b"\xff" * 1500] * 500), "after the raising click")
         boxes[0].find_element(By.TAG_NAME, "button").click()
-        self.assertEqual(self.browser.find_elements(By.CSS_SELECTOR, "dialog"), [])
+        # The dialog's close event, which removes it, comes as a task of its own after the click.
+        WebDriverWait(self.browser, WAIT_SECONDS).until(
+            lambda b: b.find_elements(By.CSS_SELECTOR, "dialog") == [])
         self.click_and_wait(draw)
         self.assert_canvas_equals(self.pictures[1], "after the next click")
 
