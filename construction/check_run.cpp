@@ -9,6 +9,7 @@
 #include "application/control_panel.h"
 #include "application/fonts_in_use.h"
 #include "application/startup.h"
+#include "construction/render_options.h"
 #include "course/check.h"
 #include "course/difference_picture.h"
 #include "course/exercise.h"
@@ -58,21 +59,14 @@ CheckOptions Parse(const std::vector<std::string>& args, bool ownConstruction) {
   std::vector<std::string> operands;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    std::string value;
     if (a == "--help" || a == "-h") {
       options.Help = true;
     } else if (a == "--json") {
       options.Json = true;
-    } else if (a == "--picture") {
-      if (i + 1 >= args.size()) throw rtl::Exception("--picture needs a file name");
-      options.Picture = args[++i];
-    } else if (a.rfind("--picture=", 0) == 0) {
-      options.Picture = a.substr(10);
-    } else if (!ownConstruction && (a == "--time-limit" || a.rfind("--time-limit=", 0) == 0)) {
-      std::string value = a.size() > 12 ? a.substr(13) : "";
-      if (a.size() == 12) {
-        if (i + 1 >= args.size()) throw rtl::Exception("--time-limit needs a number of seconds");
-        value = args[++i];
-      }
+    } else if (TakeValue(args, i, "--picture", options.Picture, "a file name")) { // taken
+    } else if (!ownConstruction &&
+               TakeValue(args, i, "--time-limit", value, "a number of seconds")) {
       char* end = nullptr;
       const double seconds = std::strtod(value.c_str(), &end);
       if (value.empty() || *end != '\0' || !(seconds > 0 && seconds <= 3600))

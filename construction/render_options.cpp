@@ -25,22 +25,6 @@ int ParseWholeNumber(const std::string& option, const std::string& text, int lea
   return n;
 }
 
-// "--name VALUE" or "--name=VALUE" at args[i]; advances i past the value.
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
-               std::string& value) {
-  const std::string& a = args[i];
-  if (a == name) {
-    if (i + 1 >= args.size()) throw rtl::Exception(name + " needs a number");
-    value = args[++i];
-    return true;
-  }
-  if (a.rfind(name + "=", 0) == 0) {
-    value = a.substr(name.size() + 1);
-    return true;
-  }
-  return false;
-}
-
 // The picture format that a file name's extension promises, when it is not PNG: PNG data under
 // such a name would open as a broken picture, or not at all.
 std::optional<std::string> OtherPictureFormat(const std::string& file) {
@@ -100,10 +84,7 @@ RenderOptions ParseOptions(const std::vector<std::string>& args, bool record) {
         options.Presses = ParseWholeNumber("--presses", value, 0, kMostPresses);
       } else if (!record && TakeValue(args, i, "--scale", value)) {
         options.Scale = ParseWholeNumber("--scale", value, 1, kLargestScale);
-      } else if (record && (a == "--picture" || a.rfind("--picture=", 0) == 0)) {
-        if (a == "--picture" && i + 1 >= args.size())
-          throw rtl::Exception("--picture needs a file name");
-        options.Picture = a == "--picture" ? args[++i] : a.substr(10);
+      } else if (record && TakeValue(args, i, "--picture", options.Picture, "a file name")) {
         if (options.Picture.empty()) throw rtl::Exception("the picture's file name is empty");
       } else {
         throw rtl::Exception("unknown option \"" + rtl::Printable(a) + "\" (see --help)");
@@ -127,6 +108,21 @@ RenderOptions ParseOptions(const std::vector<std::string>& args, bool record) {
   return options;
 }
 } // namespace
+
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+               std::string& value, const std::string& what) {
+  const std::string& a = args[i];
+  if (a == name) {
+    if (i + 1 >= args.size()) throw rtl::Exception(name + " needs " + what);
+    value = args[++i];
+    return true;
+  }
+  if (a.rfind(name + "=", 0) == 0) {
+    value = a.substr(name.size() + 1);
+    return true;
+  }
+  return false;
+}
 
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
   return ParseOptions(args, false);

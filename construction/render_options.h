@@ -19,6 +19,11 @@ struct RenderOptions {
 constexpr int kMostPresses = 1000;
 constexpr int kLargestScale = 8;
 
+// "--name VALUE" or "--name=VALUE" at args[i]: the value, and i advanced past it; false for
+// another argument. A name without its value throws rtl::Exception: "NAME needs WHAT".
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+               std::string& value, const std::string& what = "a number");
+
 // Reads the arguments after the program name. Throws rtl::Exception with a one-line message.
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args);
 

@@ -42,13 +42,6 @@ protected:
   fs::path dir;
 };
 
-std::string FileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The plot's surface as a picture, as the tests read PNG files.
 Picture Surface(plotting::TDraw2D& plot) {
   const vcl::TBitmap& bitmap = *plot.Image1->Picture()->Bitmap();

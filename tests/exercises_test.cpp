@@ -28,13 +28,6 @@ ProgramRun Program(const std::string& program, const std::string& args) {
   return RunProgram(QUAVENOR_RUNNER, program, args);
 }
 
-std::string FileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class Exercises : public ::testing::Test {
 protected:
   Exercises()

@@ -1,15 +1,27 @@
-// Runs a program of the build in the shell, as a student runs it, and keeps what it says.
+// Runs a program of the build in the shell, as a student runs it, and keeps what it says and
+// what it wrote.
 #pragma once
 
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 struct ProgramRun {
   int status;
   std::string output; // standard output and error together
 };
+
+// What a program wrote into a file, whole.
+inline std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // The program (under the build's emulator, given as runner, if any) with its arguments.
 inline ProgramRun RunProgram(const std::string& runner, const std::string& program,
